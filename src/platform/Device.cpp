@@ -1,0 +1,15 @@
+#include "Device.h"
+
+#include <QSysInfo>
+
+Device::Device()
+    : osDescription(QSysInfo::productType() == u"ios" ? "iPhone OS " + QSysInfo::productVersion()
+                                                      : QSysInfo::prettyProductName())
+{
+}
+
+void Device::setPortraitLocked(bool locked)
+{
+    if (std::exchange(m_portraitLocked, locked) != locked)
+        emit portraitLockedChanged();
+}
