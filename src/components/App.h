@@ -7,6 +7,7 @@
 #include "Platform.h"
 #include "ScreenStack.h"
 
+#include <QObject>
 #include <QPointer>
 
 class ProgramSettings;
@@ -23,6 +24,8 @@ public:
     ScreenStack &screens;
     /// The screen in front; null between leaving one screen and making the next.
     QPointer<QObject> g_CurrentViewInContext;
+    /// The owner of requests and runs that outlive the screen that started them.
+    QObject lifetime;
 
     OpenInspection inspection;
     OpenLibrary library;
