@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "model/DefaultAnswers.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -13,6 +14,7 @@ App::App(const Platform &platform, DeploymentSettings deploymentSettings, Screen
 {
     Q_ASSERT(!instance);
     instance = this;
+    library.g_DefaultAnswerList = std::make_shared<DefaultAnswers>();
     reloadSettings();
 }
 

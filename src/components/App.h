@@ -6,9 +6,12 @@
 
 #include "Platform.h"
 #include "ScreenStack.h"
+#include "Timer.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class ProgramSettings;
 
@@ -26,6 +29,8 @@ public:
     QPointer<QObject> g_CurrentViewInContext;
     /// The owner of requests and runs that outlive the screen that started them.
     QObject lifetime;
+    /// Commits what the screen in front holds. Runs on deactivation, before the save; may be empty.
+    std::function<void()> beforeDeactivation;
 
     OpenInspection inspection;
     OpenLibrary library;
@@ -36,6 +41,10 @@ public:
     Account account;
     ScreenMemory memory;
     Styles styles;
+
+    /// Each runs while a failed save of its document waits for the retry.
+    Timer saveTimer{clock};
+    Timer librarySaveTimer{clock};
 
     /// The object is replaced by reloadSettings(), so keep no reference to it.
     ProgramSettings &settings() const { return *g_pProgramSettings; }

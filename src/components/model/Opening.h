@@ -1,0 +1,56 @@
+#pragma once
+
+// Opening takes two steps, because the library may have to be downloaded in between:
+//
+//     if (openInspectionFile(name) && openLibraryFromDevice() == OpenProgress::NeedsLibrary)
+//         ...request app().library.g_openLibraryName and hand the reply to openDownloadedLibrary()...
+//
+// Whenever a step fails it has pushed the warning screen with the reason, and nothing is open.
+
+#include "xml/XmlElement.h"
+
+/// The name of a new inspection until the inspector gives it one. The home screen deletes that file.
+inline constexpr QLatin1String UnnamedInspection("NewInspection.inspx");
+
+enum class OpenProgress {
+    Ready,        ///< The inspection and its library are open.
+    NeedsLibrary, ///< The device lacks the library named by `g_openLibraryName`: download it.
+    Failed,       ///< The warning screen has been pushed, and nothing is open.
+};
+
+/// Saves and closes the open inspection, then makes the document the open one under that name. A downloaded
+/// inspection comes here from storeDownload().
+[[nodiscard]] bool openInspection(const XmlElement &document, const QString &name);
+/// The same for a file of the storage directory.
+[[nodiscard]] bool openInspectionFile(const QString &name);
+
+/// Opens the library that `g_inspectionXML` names.
+[[nodiscard]] OpenProgress openLibraryFromDevice();
+/// Stores and opens the reply to the request for `g_openLibraryName`. A reply of fewer characters than the
+/// minimum, or one that is no library, ends in the missing-library warning.
+[[nodiscard]] bool openDownloadedLibrary(const QByteArray &reply, qsizetype minimumLength = 8000);
+
+/// Saves what has changed, without the wait for a retry, and closes the inspection and its library. False
+/// when the save failed: they are closed all the same, and the warning screen has been pushed.
+bool closeOpenInspection();
+/// Closes them without a new save; a pending retry still runs. Call it before deleting the open file.
+void discardOpenInspection();
+/// Discards what is open and pushes the warning screen.
+void abandonOpening(const QString &message);
+
+/// Rebuilds `g_aCategoryList` from the document.
+void g_BuildGlobalCategoryArray();
+
+// The parts of the above, for the template build.
+
+/// Clears the names, the change flags, the selection and the rating set, and sets the id counters to their
+/// floors. A pending retry runs first; nothing else is saved.
+void resetForNewInspection();
+/// Refuses, with Error #1273, a document whose template has fatal edits.
+[[nodiscard]] bool passesTemplateTest(const XmlElement &document);
+/// Prepares `g_inspectionXML`: drops what is unused or damaged, sets the rating set and the id counters,
+/// lists the categories and writes the picture files. False when the template test refused it.
+[[nodiscard]] bool setupOpenInspection();
+/// Prepares `g_libraryXML`: lower-cases its keys where its version asks for that, saves it when that changed
+/// anything, and sets the library's id counters.
+void setupOpenLibrary();
