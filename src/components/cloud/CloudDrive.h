@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Replies.h"
+#include "files/Documents.h"
+
+namespace Cloud {
+
+enum class FileSource {
+    Drive,      ///< The account's own cloud drive.
+    DefaultSet, ///< The templates and libraries that the service offers to everyone.
+};
+
+// A list holds the names as the service sent them, in its order. It is empty when the reply is no list.
+
+void requestFileList(DocumentKind kind, FileSource source, QObject *owner, Handler<QStringList> handler);
+/// The list that the open-inspection screen shows.
+void requestInspectionList(QObject *owner, Handler<QStringList> handler);
+
+/// Goes on whatever becomes of the screen. The service does not tell whether it worked.
+void deleteFromDrive(const QString &name);
+
+/// The stored document, or why there is none; no file has changed then.
+struct Download : DocumentResult {
+    /// The file's name on the device.
+    QString name;
+    /// The reply was too short for the library that was asked for: the service does not have it.
+    bool isMissing = false;
+};
+
+// Every download ends in storeDownload(). A template or a library replaces the device's file; an inspection
+// never does, and takes freeInspectionName().
+
+void downloadFile(DocumentKind kind, const QString &name, FileSource source, QObject *owner,
+                  Handler<Download> handler);
+/// The library that a template or an inspection needs, wherever the service finds it. A reply of fewer
+/// characters than shortestLength counts as missing.
+void downloadLibrary(const QString &name, FileSource source, int shortestLength, QObject *owner,
+                     Handler<Download> handler);
+/// One of the files that a new installation starts with.
+void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler);
+
+} // namespace Cloud
+
+/// The name itself when an inspection can be stored under it without harm. Otherwise the first such name of
+/// "Smith(copy 2).inspx", "Smith(copy 3).inspx" and so on.
+QString freeInspectionName(const QString &name);

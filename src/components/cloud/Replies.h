@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+/// One function for each exchange with the cloud service. docs/cloud-protocol.md describes the wire.
+///
+/// Each takes an owner and a handler. The handler runs at most once, from the event loop. It never runs when
+/// the owner has been destroyed, when the transport fails or when the status is outside 2xx, and there is no
+/// time-out. So to abandon a request, destroy its owner.
+namespace Cloud {
+
+template <typename Reply>
+using Handler = std::function<void(const Reply &)>;
+
+/// A reply that either lets the caller go on or is a failure to show.
+struct Outcome {
+    bool ok = false;
+    /// What to show for a failure: the service's own words, unless the function says otherwise.
+    QString text;
+};
+
+} // namespace Cloud

@@ -1,0 +1,38 @@
+#include "ServerChecks.h"
+
+#include "App.h"
+#include "Constants.h"
+#include "Transport.h"
+#include "text/Numbers.h"
+
+namespace Cloud {
+
+Account::Version judgeVersion(double minimumVersion)
+{
+    if (minimumVersion <= 0)
+        return Account::Version::Unknown;
+    return Constants::PROGRAM_VERSION < minimumVersion ? Account::Version::TooOld
+                                                       : Account::Version::Accepted;
+}
+
+void requestMinimumAppVersion(QObject *owner, Handler<Account::Version> handler)
+{
+    send({exchangeUrl("get_minimum_app_version"), QByteArray()}, owner,
+         [handler = std::move(handler)](const QByteArray &body) {
+             handler(judgeVersion(toNumber(QString::fromUtf8(body))));
+         });
+}
+
+void probeIsCloudServer(const QString &host, QObject *owner, Handler<bool> handler)
+{
+    app().http.send({httpsUrl(host, "/ruthere.php"), CloudCredentials().encoded()}, owner,
+                    [handler = std::move(handler)](const HttpReply &reply) { handler(reply.body == "yes"); });
+}
+
+void probeIsOnline(const QString &host, QObject *owner, Handler<bool> handler)
+{
+    send({httpsUrl(host, "/ruonline.php"), CloudCredentials().encoded()}, owner,
+         [handler = std::move(handler)](const QByteArray &body) { handler(body != "no"); });
+}
+
+} // namespace Cloud

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the exchanges of this folder are made of. Screens use the exchanges, never this.
+
+#include "CloudCredentials.h"
+#include "Replies.h"
+
+#include "HttpClient.h"
+
+#include <QPointer>
+
+namespace Cloud {
+
+/// The service's answer to any request whose account it does not know.
+inline constexpr QLatin1String LoginError("Login Error App #327");
+
+QUrl httpsUrl(const QString &host, const QString &path);
+QUrl exchangeUrl(const QString &exchange);
+
+/// Hands over the body of a reply with a 2xx status.
+void send(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler);
+/// Posts the form to the cloud service and takes the reply as text.
+void post(const QString &exchange, const CloudCredentials &form, QObject *owner, Handler<QString> handler);
+/// For a request that must arrive whatever becomes of its screen, and whose reply nobody reads.
+void postAndForget(const QString &exchange, const CloudCredentials &form);
+
+/// Judges a reply by the service's usual rule: it is a failure when it holds "Error".
+Handler<QString> failingOnError(Handler<Outcome> handler);
+
+/// For a request that outlives its owner: only the handler is dropped with the owner.
+template <typename Reply>
+Handler<Reply> whileAlive(QObject *owner, Handler<Reply> handler)
+{
+    return [owner = QPointer(owner), handler = std::move(handler)](const Reply &reply) {
+        if (owner)
+            handler(reply);
+    };
+}
+
+} // namespace Cloud
