@@ -32,6 +32,8 @@ struct OpenInspection {
     /// The selected category holds changes that have not been put back into the document.
     bool g_selectedCategoryDataChanged = false;
     std::shared_ptr<CategoryLine> g_selectedLine;
+
+    void flagDataChange() { g_selectedCategoryDataChanged = g_dataChanged = true; }
 };
 
 struct OpenLibrary {

@@ -15,6 +15,7 @@ struct LVColors {
     std::array<QRgb, Constants::CUSTOM_COLOR_SET_LENGTH> ColorValues;
 
     static bool isIndex(int index) { return index >= 0 && index < Constants::CUSTOM_COLOR_SET_LENGTH; }
-    /// The first colour for an index outside the palette, as a file may hold one.
-    QRgb color(int index) const { return ColorValues[isIndex(index) ? index : 0]; }
+    /// The first colour stands in for an index outside the palette, as a file may hold one.
+    static int validIndex(int index) { return isIndex(index) ? index : 0; }
+    QRgb color(int index) const { return ColorValues[validIndex(index)]; }
 };

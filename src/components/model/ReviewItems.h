@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CategoryLinePiece.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Category;
+class CategoryLine;
+
+/// A line that still lacks an answer.
+struct CompletenessCheck {
+    std::shared_ptr<Category> category;
+    QString categoryName;
+    int categoryOrdinal = 0;
+    /// The line's prompt.
+    QString lineName;
+    int lineOrdinal = 0;
+};
+
+/// A row of the summary: a line that carries a rating, or the head of that rating's group.
+struct SummaryItem {
+    static SummaryItem head(const QString &ratingName);
+    void setupItem(const CategoryLine &line, const QString &ratingName, const QString &categoryName);
+
+    bool isHead = false;
+    QString rating;
+    /// On a head, the rating's name.
+    QString category;
+    QString prompt;
+    QString text;
+    std::vector<CategoryLinePiece> pictures;
+};
