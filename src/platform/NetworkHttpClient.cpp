@@ -54,6 +54,8 @@ void NetworkHttpClient::send(const HttpRequest &request, QObject *owner, Handler
 
     QNetworkRequest networkRequest(request.url);
     networkRequest.setSslConfiguration(*m_tls);
+    // Requests that wait for the offer of HTTP/2 to be declined would then all queue behind the first.
+    networkRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (request.form) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
