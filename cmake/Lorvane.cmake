@@ -7,7 +7,7 @@ add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # Parsing Qt's headers is most of the build, so targets share three precompiled sets of them.
@@ -56,10 +56,9 @@ function(lorvane_qml_module target uri)
     else()
         set(cache NO_CACHEGEN)
     endif()
-    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml ${cache} NO_LINT
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml ${cache}
         DEPENDENCIES QtQuick ${arg_DEPENDS} QML_FILES ${arg_QML})
     lorvane_precompile(${target}plugin quick)
-    set_property(GLOBAL APPEND PROPERTY LORVANE_QML_PLUGINS ${target}plugin)
 endfunction()
 
 # A Qt Test executable made of one file; <label> is what `ctest -L` selects it by.
@@ -68,6 +67,9 @@ function(lorvane_test label source)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARGN})
     lorvane_precompile(${name} test)
+    # A test includes its own moc file, so this one is empty and need not load anything.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${label})
 endfunction()

@@ -13,6 +13,8 @@ public:
     QString osDescription;
     /// Android's system property file. Other systems have none.
     QString propertyFile = QStringLiteral("/system/build.prop");
+    /// The folder that serves as the photo library.
+    QString photoFolder;
 
     bool isPortraitLocked() const { return m_portraitLocked; }
     void setPortraitLocked(bool locked);

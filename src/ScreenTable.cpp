@@ -1,0 +1,76 @@
+#include "ScreenTable.h"
+
+#include "WarningMessageView.h"
+
+// account
+#include "MainHomeView.h"
+
+// categories
+
+// editors
+
+// files
+
+// notes
+
+// pictures
+
+// review
+
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <map>
+
+Q_IMPORT_QML_PLUGIN(Lorvane_SkinsPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_CustomPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_RenderersPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_CategoriesPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_EditorsPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_PicturesPlugin)
+Q_IMPORT_QML_PLUGIN(Lorvane_Views_ReviewPlugin)
+
+namespace {
+
+/// A screen's constructor takes its id when one class serves several, or its data, or nothing.
+template <typename View>
+ScreenRecipe screen(const char *page)
+{
+    const auto make = []([[maybe_unused]] ScreenId id,
+                         [[maybe_unused]] const QVariant &data) -> std::unique_ptr<Screen> {
+        if constexpr (std::is_constructible_v<View, ScreenId>)
+            return std::make_unique<View>(id);
+        else if constexpr (std::is_constructible_v<View, QVariant>)
+            return std::make_unique<View>(data);
+        else
+            return std::make_unique<View>();
+    };
+    return {make, QUrl(QStringLiteral("qrc:/qml/Lorvane/%1.qml").arg(page))};
+}
+
+} // namespace
+
+const ScreenRecipe &recipeFor(ScreenId id)
+{
+    static const std::map<ScreenId, ScreenRecipe> table{
+        {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
+
+        // account
+        {ScreenId::MainHomeView, screen<MainHomeView>("Views/Account/MainHomePage")},
+
+        // categories
+
+        // editors
+
+        // files
+
+        // notes
+
+        // pictures
+
+        // review
+    };
+    return table.at(id);
+}

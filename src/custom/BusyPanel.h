@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// The panel with which a screen says that it is working, and how the work ended. While it shows, the screen
+/// below takes no touches.
+class BusyPanel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Every screen has one.")
+    Q_PROPERTY(bool shown READ isShown NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
+    Q_PROPERTY(bool working READ isWorking NOTIFY changed)
+    Q_PROPERTY(bool hasButton READ hasButton NOTIFY changed)
+    Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    /// Without a button, for the moment before another screen opens.
+    void showWait(const QString &status) { show(State::Waiting, status); }
+    /// With Cancel.
+    void showWorking(const QString &status) { show(State::Working, status); }
+    /// With Close, as are all that follow.
+    void showMessage(const QString &status) { show(State::Told, status); }
+    void showSuccess(const QString &status) { show(State::Succeeded, status); }
+    void showFailure(const QString &status) { show(State::Failed, status); }
+    void showFailureWithRetry(const QString &status) { show(State::FailedWithRetry, status); }
+    /// Changes the text and nothing else.
+    void setStatus(const QString &status) { show(m_state, status); }
+    void hide() { show(State::Hidden, m_status); }
+
+    bool isShown() const { return m_state != State::Hidden; }
+    bool isWorking() const { return m_state == State::Waiting || m_state == State::Working; }
+    bool hasButton() const { return m_state != State::Waiting; }
+    bool offersRetry() const { return m_state == State::FailedWithRetry; }
+    QString status() const { return m_status; }
+    QColor statusColor() const;
+
+    Q_INVOKABLE void cmdCancelConnection_clickHandler();
+    Q_INVOKABLE void cmdRetry_clickHandler();
+
+signals:
+    void changed();
+    /// Cancel or Close was chosen. The panel is hidden by now, as it is for retryChosen().
+    void dismissed();
+    void retryChosen();
+
+private:
+    enum class State { Hidden, Waiting, Working, Told, Succeeded, Failed, FailedWithRetry };
+    void show(State state, const QString &status);
+
+    State m_state = State::Hidden;
+    QString m_status;
+};

@@ -1,0 +1,64 @@
+import QtQuick
+import Lorvane.Custom
+import Lorvane.Skins
+
+// The frame of every page: the title bar, the page's own children below it, and the screen's busy panel and
+// question over both.
+Rectangle {
+    id: page
+
+    required property ScreenView screen
+    property alias title: titleBar.title
+    property bool hasBackButton: true
+    // TitleBarButtons for the right end of the title bar.
+    property alias actions: titleBar.actionContent
+    // Items that lie over the title bar too, such as a Dialog.
+    property alias overlays: overlay.data
+    default property alias content: body.data
+
+    readonly property bool covered: screen.groupConnecting.shown || screen.askQuestionPopup.shown
+
+    color: Theme.surface
+    // Takes the focus out of a field, so that typing cannot go on behind a dialog.
+    onCoveredChanged: if (covered) overlay.forceActiveFocus()
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.topMargin: titleBar.height
+    }
+
+    ActionBarSkin {
+        id: titleBar
+        width: page.width
+
+        navigationContent: TitleBarButton {
+            objectName: "actionBarCmdBack"
+            visible: page.hasBackButton
+            text: qsTr("Back")
+            glyph: Icons.back
+            onClicked: page.screen.goBack()
+        }
+    }
+
+    Item {
+        id: overlay
+        anchors.fill: parent
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.screen.groupConnecting.shown
+        sourceComponent: BusyDialog {
+            panel: page.screen.groupConnecting
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.screen.askQuestionPopup.shown
+        sourceComponent: QuestionDialog {
+            popup: page.screen.askQuestionPopup
+        }
+    }
+}

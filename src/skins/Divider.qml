@@ -1,0 +1,7 @@
+import QtQuick
+import Lorvane.Skins
+
+Rectangle {
+    implicitHeight: 1
+    color: Theme.rule
+}
