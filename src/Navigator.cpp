@@ -97,8 +97,12 @@ void Navigator::entriesChanged(Transition how)
         QGuiApplication::inputMethod()->commit(); // A word still being composed is part of the answer.
         leaving->leave();
     }
-    if (m_shown.page)
+    if (m_shown.page) {
+        // Ends the presses that other fingers still hold. The page shields itself from new ones; left
+        // disabled, it would slide away greyed.
         m_shown.page->setEnabled(false);
+        m_shown.page->setEnabled(true);
+    }
     app().keyboard.hide();
 }
 

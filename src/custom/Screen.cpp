@@ -27,6 +27,7 @@ void Screen::leave()
     commit();
     left();
     app().g_CurrentViewInContext = nullptr;
+    emit inFrontChanged();
 }
 
 void Screen::setSize(QSizeF size)

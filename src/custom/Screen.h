@@ -22,6 +22,7 @@ class Screen : public QObject {
     QML_NAMED_ELEMENT(ScreenView)
     QML_UNCREATABLE("The screen stack makes screens.")
     Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(bool inFront READ isInFront NOTIFY inFrontChanged)
     Q_PROPERTY(BusyPanel *groupConnecting READ groupConnecting CONSTANT)
     Q_PROPERTY(CustomComponentAskQuestion *askQuestionPopup READ askQuestionPopup CONSTANT)
 
@@ -61,6 +62,7 @@ public:
 
 signals:
     void sizeChanged();
+    void inFrontChanged();
 
     // The first finger or the mouse, anywhere in the window and in its coordinates, before any control has it.
     void pointerPressed(QPointF position);

@@ -16,7 +16,7 @@ Rectangle {
     property alias overlays: overlay.data
     default property alias content: body.data
 
-    readonly property bool covered: screen.groupConnecting.shown || screen.askQuestionPopup.shown
+    readonly property bool covered: !screen.inFront || screen.groupConnecting.shown || screen.askQuestionPopup.shown
 
     color: Theme.surface
     // Takes the focus out of a field, so that typing cannot go on behind a dialog.
@@ -60,5 +60,11 @@ Rectangle {
         sourceComponent: QuestionDialog {
             popup: page.screen.askQuestionPopup
         }
+    }
+
+    // A page that is sliding away is only a picture.
+    MouseArea {
+        anchors.fill: parent
+        visible: !page.screen.inFront
     }
 }

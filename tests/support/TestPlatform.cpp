@@ -11,6 +11,19 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// Runs before main(): no test needs a display, and none leaves anything in the user's folders.
+void isolateProcess()
+{
+    static const QTemporaryDir home;
+    for (const char *name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, QFile::encodeName(home.path()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+Q_CONSTRUCTOR_FUNCTION(isolateProcess)
+
 } // namespace
 
 bool FlakyStorage::write(const QString &name, const ByteSource &content, Durability durability)
@@ -60,6 +73,7 @@ TestPlatform::TestPlatform()
     QDir().mkpath(storage.directory());
     device.osDescription = "Linux";
     device.propertyFile = folder.filePath("build.prop");
+    device.photoFolder = samplePath("photos");
 }
 
 Platform TestPlatform::services()

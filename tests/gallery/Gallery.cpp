@@ -1,0 +1,94 @@
+#include "Gallery.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+std::map<QString, void (*)(Studio &)> &scenes()
+{
+    static std::map<QString, void (*)(Studio &)> all;
+    return all;
+}
+
+} // namespace
+
+Scene::Scene(const char *name, void (*play)(Studio &))
+{
+    scenes().emplace(name, play);
+}
+
+void Studio::shoot(const QString &name)
+{
+    if (outputFolder.isEmpty())
+        return;
+    QImage image = screenshot();
+    QPainter(&image).fillRect(QRectF(0, image.height() - keyboard.height(), image.width(), keyboard.height()),
+                              QColor(0xCF, 0xD3, 0xD9));
+    QVERIFY(QDir().mkpath(outputFolder) && image.save(outputFolder + '/' + name + ".png"));
+}
+
+class Gallery : public QObject {
+    Q_OBJECT
+public:
+    QStringList prefixes;
+    QStringList sizes;
+    QString font;
+    QString output;
+
+private slots:
+    void play_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("size");
+        for (const auto &entry : scenes()) {
+            const QString &scene = entry.first;
+            if (std::ranges::none_of(prefixes, [&](const QString &prefix) { return scene.startsWith(prefix); }))
+                continue;
+            for (const QString &size : std::as_const(sizes))
+                QTest::addRow("%s %s", qPrintable(scene), qPrintable(size)) << scene << size;
+        }
+    }
+
+    void play()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, size);
+        Studio studio;
+        studio.windowSize = QSize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1).toInt());
+        if (!font.isEmpty())
+            studio.fontSize = font.toInt();
+        if (!output.isEmpty())
+            studio.outputFolder = output + '/' + size + (font.isEmpty() ? QString() : "-font" + font);
+        scenes().at(scene)(studio);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const QGuiApplication application(argc, argv);
+    const QCommandLineOption output("out", "Save the pictures below <DIR>.", "DIR");
+    const QCommandLineOption font("font", "Use the font size <N>.", "N");
+    QCommandLineOption size("size", "Use the window size <WxH>; may be repeated.", "WxH");
+    size.setDefaultValues({"360x640", "390x844", "844x390", "800x1280"});
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({output, font, size});
+    parser.addPositionalArgument("scenes", "Play only the scenes whose names begin so.", "[SCENE...]");
+    parser.process(application);
+
+    Gallery gallery;
+    gallery.prefixes = parser.positionalArguments().isEmpty() ? QStringList{""} : parser.positionalArguments();
+    gallery.sizes = parser.values(size);
+    gallery.font = parser.value(font);
+    gallery.output = parser.value(output);
+    return QTest::qExec(&gallery, 1, argv);
+}
+
+#include "Gallery.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Driver.h"
+
+/// A driver that can keep what it sees. It has its size and font, and is not started yet.
+class Studio : public Driver {
+public:
+    /// Saves the window as "<name>.png", with the soft keyboard as a grey block.
+    void shoot(const QString &name);
+
+    /// Nothing is saved while this is empty.
+    QString outputFolder;
+};
+
+/// A walk through some screens. Making one, as a static object, adds it to the gallery.
+struct Scene {
+    Scene(const char *name, void (*play)(Studio &));
+};
