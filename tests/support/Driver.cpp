@@ -10,7 +10,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtCore/private/qabstracteventdispatcher_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -399,13 +398,20 @@ void Driver::pauseBeforePressAt(QPointF position)
 
 void Driver::drainEvents()
 {
-    // Bounded, since replies that answer each other, such as polling, may go on for ever.
-    for (int round = 0; round < 200; ++round) {
+    struct Watcher : QObject {
+        bool sawEvent = true;
+        bool eventFilter(QObject *, QEvent *) override
+        {
+            sawEvent = true;
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+
+    // Bounded, since replies that lead to requests may go on for ever.
+    for (int round = 0; round < 500 && std::exchange(watcher.sawEvent, false); ++round) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        if (qGlobalPostedEventsCount() == 0)
-            break;
     }
 }
 
