@@ -1,6 +1,8 @@
 #include "App.h"
 
+#include "LifeCycle.h"
 #include "model/DefaultAnswers.h"
+#include "model/Saving.h"
 #include "settings/ProgramSettings.h"
 
 namespace {
@@ -16,6 +18,12 @@ App::App(const Platform &platform, DeploymentSettings deploymentSettings, Screen
     instance = this;
     library.g_DefaultAnswerList = std::make_shared<DefaultAnswers>();
     reloadSettings();
+
+    QObject::connect(&lifeCycle, &LifeCycle::deactivated, &lifetime, [this] {
+        if (beforeDeactivation)
+            beforeDeactivation();
+        saveAtOnce(); // There may be no later.
+    });
 }
 
 App::~App()

@@ -10,20 +10,12 @@
 #include "text/Numbers.h"
 #include "text/Texts.h"
 
-#include <limits>
-
 using namespace Constants;
 using WSUtils::uncleanStringForXMLOpen;
 
 namespace {
 
 constexpr int ShownFlag = 2;
-
-void raisePast(int &counter, int id)
-{
-    if (id >= counter && id < std::numeric_limits<int>::max())
-        counter = id + 1;
-}
 
 QString answerOf(const CategoryLinePiece &piece)
 {

@@ -3,6 +3,7 @@
 #include "Category.h"
 
 #include "App.h"
+#include "Library.h"
 
 #include <algorithm>
 
@@ -26,11 +27,8 @@ bool needsRatingColumn(const std::shared_ptr<CategoryLine> &line)
 /// Null unless exactly one component has the name.
 XmlElement findComponent(const QString &name)
 {
-    std::vector<XmlElement> components =
-        app().library.g_libraryXML.children("library_components/library_component");
-    std::erase_if(components,
-                  [&](const XmlElement &component) { return component.text("cat_name") != name; });
-    return components.size() == 1 ? components.front() : XmlElement();
+    return onlyLibraryRecord(LibraryPath::Components,
+                             [&](const XmlElement &component) { return component.text("cat_name") == name; });
 }
 
 /// Gives a copied line ids of its own, and the component's name as the key of its phrase lists.

@@ -33,3 +33,10 @@ QString withoutAppPrompt(const QString &instruction)
     const qsizetype start = instruction.indexOf(u"AppPrompt");
     return start < 0 ? instruction : instruction.first(start);
 }
+
+void raisePast(int &counter, int id)
+{
+    constexpr int HighestCountedID = 2'000'000'000;
+    if (id >= counter && id <= HighestCountedID)
+        counter = id + 1;
+}

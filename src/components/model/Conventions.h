@@ -21,3 +21,7 @@ QString withoutRenamedMarker(const QString &prompt);
 std::optional<QString> appPromptOf(const QString &instruction);
 /// The instruction up to where its app prompt begins.
 QString withoutAppPrompt(const QString &instruction);
+
+/// Moves a counter of free ids past one that a document holds. An id near the end of the integers is passed
+/// over, so that the counter never overflows.
+void raisePast(int &counter, int id);

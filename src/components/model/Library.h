@@ -25,5 +25,6 @@ namespace LibraryPath {
 inline constexpr std::string_view Lists = "library_lists/library_list";
 inline constexpr std::string_view TechNotes = "library_technotes/library_technote";
 inline constexpr std::string_view Disclaimers = "library_disclaimers/library_disclaimer/disclaimer";
+inline constexpr std::string_view Components = "library_components/library_component";
 inline constexpr std::string_view RatingSets = "library_rating_sets/library_rating_set";
 } // namespace LibraryPath

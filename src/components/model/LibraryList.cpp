@@ -85,10 +85,11 @@ void LibraryList::updateLibrary()
 {
     OpenLibrary &library = app().library;
     // The very element is replaced where it is known, since another list may carry the same id.
-    if (!m_inLibrary.parent() && iID > 0)
+    if (!m_inLibrary.parent() && !m_takenOut && iID > 0)
         m_inLibrary = firstLibraryRecord(LibraryPath::Lists, "ll_id", iID);
     m_inLibrary.remove();
-    if (!m_items.isEmpty()) {
+    m_takenOut = m_items.isEmpty();
+    if (!m_takenOut) {
         listXML.set("ll_lm", GetXMLDateStr());
         m_inLibrary = library.g_libraryXML.ensureChild("library_lists").append(listXML);
     }

@@ -38,6 +38,7 @@ private:
     XmlElement itemElement(qsizetype index) const;
 
     XmlElement m_inLibrary;
+    bool m_takenOut = false; ///< The last update left the library without this list.
     XmlElement listXML; ///< The copy that takes the edits.
     QStringList m_items;
 };

@@ -7,6 +7,7 @@
 //
 // Whenever a step fails it has pushed the warning screen with the reason, and nothing is open.
 
+#include "Preparation.h"
 #include "xml/XmlElement.h"
 
 /// The name of a new inspection until the inspector gives it one. The home screen deletes that file.
@@ -18,7 +19,7 @@ enum class OpenProgress {
     Failed,       ///< The warning screen has been pushed, and nothing is open.
 };
 
-/// Saves and closes the open inspection, then makes the document the open one under that name. A downloaded
+/// Saves and closes the open inspection and, when that went well, makes the document the open one under that name. A downloaded
 /// inspection comes here from storeDownload().
 [[nodiscard]] bool openInspection(const XmlElement &document, const QString &name);
 /// The same for a file of the storage directory.
@@ -38,19 +39,6 @@ void discardOpenInspection();
 /// Discards what is open and pushes the warning screen.
 void abandonOpening(const QString &message);
 
-/// Rebuilds `g_aCategoryList` from the document.
-void g_BuildGlobalCategoryArray();
-
-// The parts of the above, for the template build.
-
 /// Clears the names, the change flags, the selection and the rating set, and sets the id counters to their
 /// floors. A pending retry runs first; nothing else is saved.
 void resetForNewInspection();
-/// Refuses, with Error #1273, a document whose template has fatal edits.
-[[nodiscard]] bool passesTemplateTest(const XmlElement &document);
-/// Prepares `g_inspectionXML`: drops what is unused or damaged, sets the rating set and the id counters,
-/// lists the categories and writes the picture files. False when the template test refused it.
-[[nodiscard]] bool setupOpenInspection();
-/// Prepares `g_libraryXML`: lower-cases its keys where its version asks for that, saves it when that changed
-/// anything, and sets the library's id counters.
-void setupOpenLibrary();

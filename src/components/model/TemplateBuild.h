@@ -4,6 +4,8 @@
 
 #include "ScreenId.h"
 
+struct DocumentResult;
+
 /// Makes a new inspection from a template, its library and the remembered answers.
 ///
 /// Begin with startFromLocalFile() or startFromDownload(). On NeedsLibrary, request
@@ -26,7 +28,7 @@ public:
     const QString selectedTemplateName;
 
 private:
-    OpenProgress findLibrary(const XmlElement &document);
+    OpenProgress findLibrary(const DocumentResult &chosen);
     OpenProgress populateTemplateToMakeAnInspection();
-    OpenProgress refuse(const QString &reason) const;
+    OpenProgress refuse(const QString &flaw) const;
 };
