@@ -47,18 +47,22 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Loader {
-        anchors.fill: parent
+    When {
         active: page.screen.groupConnecting.shown
-        sourceComponent: BusyDialog {
+
+        BusyDialog {
+            width: page.width
+            height: page.height
             panel: page.screen.groupConnecting
         }
     }
 
-    Loader {
-        anchors.fill: parent
+    When {
         active: page.screen.askQuestionPopup.shown
-        sourceComponent: QuestionDialog {
+
+        QuestionDialog {
+            width: page.width
+            height: page.height
             popup: page.screen.askQuestionPopup
         }
     }
