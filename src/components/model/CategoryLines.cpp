@@ -24,7 +24,6 @@ bool needsRatingColumn(const std::shared_ptr<CategoryLine> &line)
     }
 }
 
-/// Null unless exactly one component has the name.
 XmlElement findComponent(const QString &name)
 {
     return onlyLibraryRecord(LibraryPath::Components,
