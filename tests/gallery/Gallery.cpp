@@ -23,6 +23,13 @@ Scene::Scene(const char *name, void (*play)(Studio &))
     scenes().emplace(name, play);
 }
 
+void Studio::wipe()
+{
+    protectedStore.secrets.clear();
+    for (const QString &name : storage.list())
+        storage.remove(name);
+}
+
 void Studio::shoot(const QString &name)
 {
     if (outputFolder.isEmpty())
@@ -48,7 +55,8 @@ private slots:
         QTest::addColumn<QString>("size");
         for (const auto &entry : scenes()) {
             const QString &scene = entry.first;
-            if (std::ranges::none_of(prefixes, [&](const QString &prefix) { return scene.startsWith(prefix); }))
+            if (std::ranges::none_of(prefixes,
+                                     [&](const QString &prefix) { return scene.startsWith(prefix); }))
                 continue;
             for (const QString &size : std::as_const(sizes))
                 QTest::addRow("%s %s", qPrintable(scene), qPrintable(size)) << scene << size;
@@ -84,7 +92,8 @@ int main(int argc, char *argv[])
     parser.process(application);
 
     Gallery gallery;
-    gallery.prefixes = parser.positionalArguments().isEmpty() ? QStringList{""} : parser.positionalArguments();
+    gallery.prefixes =
+        parser.positionalArguments().isEmpty() ? QStringList{""} : parser.positionalArguments();
     gallery.sizes = parser.values(size);
     gallery.font = parser.value(font);
     gallery.output = parser.value(output);

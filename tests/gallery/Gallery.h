@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Driver.h"
+#include "Workday.h"
 
 /// A driver that can keep what it sees. It has its size and font, and is not started yet.
-class Studio : public Driver {
+class Studio : public Workday {
 public:
+    /// Makes it a device that has never been signed in.
+    void wipe();
     /// Saves the window as "<name>.png", with the soft keyboard as a grey block.
     void shoot(const QString &name);
 

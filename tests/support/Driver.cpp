@@ -74,6 +74,11 @@ Driver::Driver()
 
 Driver::~Driver()
 {
+    stop();
+}
+
+void Driver::stop()
+{
     if (m_main)
         cancelTouch(); // The touch screen outlives this driver.
     m_main.reset();
@@ -82,7 +87,7 @@ Driver::~Driver()
 
 void Driver::start()
 {
-    m_main.reset();
+    stop();
     keyboard.hide();
     m_main = std::make_unique<Main>(services(), deployment, windowSize);
     if (fontSize) {
@@ -121,7 +126,8 @@ void Driver::doubleTap(const Target &target)
     if (!position)
         return;
     pauseBeforePressAt(*position);
-    for (const auto state : {QEventPoint::Pressed, QEventPoint::Released, QEventPoint::Pressed, QEventPoint::Released}) {
+    for (const auto state :
+         {QEventPoint::Pressed, QEventPoint::Released, QEventPoint::Pressed, QEventPoint::Released}) {
         touch(state, *position);
         clock.advance(FingerDown);
         drainEvents();
@@ -208,8 +214,8 @@ void Driver::release()
 
 void Driver::cancelTouch()
 {
-    QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(&window(),
-                                                                                                touchScreen());
+    QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(
+        &window(), touchScreen());
     drainEvents();
 }
 
@@ -375,7 +381,8 @@ void Driver::touch(QEventPoint::State state, QPointF position)
     point.pressure = state == QEventPoint::Released ? 0 : 1;
     point.area = QRectF(window().mapToGlobal(position) - QPointF(2, 2), QSizeF(4, 4));
 
-    // Qt tells taps, double taps and flicks apart by the time stamps, so these come from the test's clock too.
+    // Qt tells taps, double taps and flicks apart by the time stamps, so these come from the test's clock
+    // too.
     QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
         &window(), static_cast<ulong>(clock.elapsed().count()), touchScreen(), {point});
     m_finger = position;

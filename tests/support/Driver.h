@@ -17,11 +17,11 @@ class Main;
 class QQuickItem;
 class QQuickWindow;
 
-/// Runs the real application off screen, on a temporary folder, and works it as a person does: with real touch
-/// and key events, on the test's own clock. Every action returns when the application has come to rest.
+/// Runs the real application off screen, on a temporary folder, and works it as a person does: with real
+/// touch and key events, on the test's own clock. Every action returns when the application has come to rest.
 ///
-/// Touching a control that is missing, hidden, covered or disabled fails the test, and so does any warning. Once
-/// an action has failed, those after it do nothing.
+/// Touching a control that is missing, hidden, covered or disabled fails the test, and so does any warning.
+/// Once an action has failed, those after it do nothing.
 class Driver : public TestPlatform {
 public:
     static constexpr QSize Phone{390, 844};
@@ -39,6 +39,8 @@ public:
 
     /// Starts the application and waits for the splash to go. One that runs is first ended as by a crash.
     void start();
+    void stop();
+    bool isRunning() const { return m_main != nullptr; }
     /// A short cut to a screen, for a test that is not about the way there.
     void open(ScreenId id, const QVariant &data = {});
 
