@@ -13,3 +13,10 @@ void Device::setPortraitLocked(bool locked)
     if (std::exchange(m_portraitLocked, locked) != locked)
         emit portraitLockedChanged();
 }
+
+void Device::requestPermission(Permission permission)
+{
+    if (withheldPermissions.contains(permission)
+        && (permission != Permission::Camera || !viewfinder.isEmpty()))
+        emit permissionRequested(permission);
+}
