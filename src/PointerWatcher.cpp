@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Screen.h"
+#include "SwipeBarrier.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,7 +56,8 @@ bool PointerWatcher::eventFilter(QObject *, QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        for (auto *pointer = static_cast<QPointerEvent *>(event); const QEventPoint &point : pointer->points()) {
+        for (auto *pointer = static_cast<QPointerEvent *>(event);
+             const QEventPoint &point : pointer->points()) {
             if (Screen *screen = frontScreen())
                 follow(*screen, *pointer, point);
         }
@@ -87,11 +89,13 @@ void PointerWatcher::follow(Screen &screen, QPointerEvent &event, const QEventPo
         return;
     }
 
-    const QPointF way = position - std::exchange(m_press, std::nullopt)->origin;
+    const QPointF origin = std::exchange(m_press, std::nullopt)->origin;
+    const QPointF way = position - origin;
     const bool covered = screen.groupConnecting()->isShown() || screen.askQuestionPopup()->isShown();
     if (isSwipe(way) && !covered && !isClaimed(event, point)) {
         event.setExclusiveGrabber(point, nullptr); // A swipe along a wide button is no tap on it.
-        screen.swiped(way.x() < 0 ? Screen::Swipe::Left : Screen::Swipe::Right);
+        if (!SwipeBarrier::covers(*static_cast<QQuickWindow *>(parent())->contentItem(), origin))
+            screen.swiped(way.x() < 0 ? Screen::Swipe::Left : Screen::Swipe::Right);
     }
     if (screen.isInFront())
         emit screen.pointerReleased(position);
