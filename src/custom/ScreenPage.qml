@@ -3,8 +3,8 @@ import QtQuick
 import Lorvane.Custom
 import Lorvane.Skins
 
-// The frame of every page: the title bar, the page's own children below it, and the screen's busy panel and
-// question over both.
+// The frame of every page: the title bar, the page's own children below it, the screen's busy panel over those,
+// and its question over everything.
 Rectangle {
     id: page
 
@@ -32,6 +32,7 @@ Rectangle {
     ActionBarSkin {
         id: titleBar
         width: page.width
+        actionsEnabled: !page.screen.groupConnecting.shown
 
         navigationContent: TitleBarButton {
             objectName: "actionBarCmdBack"
@@ -50,9 +51,11 @@ Rectangle {
     When {
         active: page.screen.groupConnecting.shown
 
+        // The back button stays free: it is the way out of a wait that has no Cancel.
         BusyDialog {
+            y: titleBar.height
             width: page.width
-            height: page.height
+            height: page.height - y
             panel: page.screen.groupConnecting
         }
     }

@@ -8,6 +8,7 @@ Rectangle {
     property string title
     property alias navigationContent: navigation.data
     property alias actionContent: actions.data
+    property alias actionsEnabled: actions.enabled
 
     implicitHeight: Theme.titleBarHeight
     gradient: Gradient {

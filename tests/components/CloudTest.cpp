@@ -291,19 +291,6 @@ private slots:
             QVERIFY(
                 !test.ask<Download>(downloadFile, DocumentKind::Inspection, name, FileSource::Drive).value());
         QCOMPARE(test.storage.list(), before);
-
-        const auto library = [&](const QByteArray &reply) {
-            test.cloud.answerWith("get_file_with_failover", reply);
-            return test.ask<Download>(downloadLibrary, "Default.lvlix", FileSource::Drive, 2000).value();
-        };
-        const QByteArray shortest =
-            QByteArray("<library><library_lists/></library>").leftJustified(2000, ' ');
-        QVERIFY(library(shortest.chopped(1)).isMissing);
-        const Download page = library(QByteArray(3000, 'x'));
-        QVERIFY(!page && !page.isMissing);
-        QCOMPARE(test.file("Default.lvlix"), sample("Default.lvlix"));
-        QVERIFY(library(shortest));
-        QCOMPARE(test.file("Default.lvlix"), shortest);
     }
 
     void supportRepliesAreJudged()

@@ -44,24 +44,19 @@ void requestList(const QString &exchange, const CloudCredentials &form, const ch
          });
 }
 
-Download store(DocumentKind kind, const QString &name, const QByteArray &body, int shortestLength)
+void requestFile(const QString &exchange, const QString &name, const QByteArray &fileSet, QObject *owner,
+                 Handler<QByteArray> handler)
 {
-    constexpr qsizetype longestCharacter = 4;
-    if (QString::fromUtf8(body.left(longestCharacter * shortestLength)).size() < shortestLength)
-        return {{{}, name + " was not found on the cloud drive."}, name, true};
-
-    const bool keepsOthers = kind == DocumentKind::Inspection && isDocumentName(kind, name);
-    const QString storedName = keepsOthers ? freeInspectionName(name) : name;
-    return {storeDownload(kind, storedName, body), storedName};
+    send({exchangeUrl(exchange), CloudCredentials(name, fileSet).encoded()}, owner, std::move(handler));
 }
 
-void download(const QString &exchange, DocumentKind kind, const QString &name, const QByteArray &fileSet,
-              int shortestLength, QObject *owner, Handler<Download> handler)
+Handler<QByteArray> storing(DocumentKind kind, const QString &name, Handler<Download> handler)
 {
-    send({exchangeUrl(exchange), CloudCredentials(name, fileSet).encoded()}, owner,
-         [=, handler = std::move(handler)](const QByteArray &body) {
-             handler(store(kind, name, body, shortestLength));
-         });
+    return [kind, name, handler = std::move(handler)](const QByteArray &body) {
+        const bool keepsOthers = kind == DocumentKind::Inspection && isDocumentName(kind, name);
+        const QString storedName = keepsOthers ? freeInspectionName(name) : name;
+        handler({storeDownload(kind, storedName, body), storedName});
+    };
 }
 
 QByteArray fileSetOf(FileSource source)
@@ -92,19 +87,22 @@ void deleteFromDrive(const QString &name)
 void downloadFile(DocumentKind kind, const QString &name, FileSource source, QObject *owner,
                   Handler<Download> handler)
 {
-    download("get_file", kind, name, fileSetOf(source), 0, owner, std::move(handler));
-}
-
-void downloadLibrary(const QString &name, FileSource source, int shortestLength, QObject *owner,
-                     Handler<Download> handler)
-{
-    download("get_file_with_failover", DocumentKind::Library, name, fileSetOf(source), shortestLength, owner,
-             std::move(handler));
+    requestFile("get_file", name, fileSetOf(source), owner, storing(kind, name, std::move(handler)));
 }
 
 void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler)
 {
-    download("get_file_with_failover", kind, name, "ahwfhmz1", 0, owner, std::move(handler));
+    requestFile("get_file_with_failover", name, "ahwfhmz1", owner, storing(kind, name, std::move(handler)));
+}
+
+void requestTemplate(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler)
+{
+    requestFile("get_file", name, fileSetOf(source), owner, std::move(handler));
+}
+
+void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler)
+{
+    requestFile("get_file_with_failover", name, fileSetOf(source), owner, std::move(handler));
 }
 
 } // namespace Cloud

@@ -23,8 +23,6 @@ void deleteFromDrive(const QString &name);
 struct Download : DocumentResult {
     /// The file's name on the device.
     QString name;
-    /// The reply was too short for the library that was asked for: the service does not have it.
-    bool isMissing = false;
 };
 
 // Every download ends in storeDownload(). A template or a library replaces the device's file; an inspection
@@ -32,12 +30,15 @@ struct Download : DocumentResult {
 
 void downloadFile(DocumentKind kind, const QString &name, FileSource source, QObject *owner,
                   Handler<Download> handler);
-/// The library that a template or an inspection needs, wherever the service finds it. A reply of fewer
-/// characters than shortestLength counts as missing.
-void downloadLibrary(const QString &name, FileSource source, int shortestLength, QObject *owner,
-                     Handler<Download> handler);
 /// One of the files that a new installation starts with.
 void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler);
+
+// These two hand over the reply as it came, for TemplateBuild and openDownloadedLibrary(), which test more
+// than its kind before they pass it to storeDownload().
+
+void requestTemplate(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler);
+/// The library that a template or an inspection needs, wherever the service finds it.
+void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler);
 
 } // namespace Cloud
 

@@ -36,6 +36,17 @@ PdfJob parsePdfJob(const QString &reply)
     return {};
 }
 
+void sendFrom(int number, const Upload &upload, QObject *owner, const Handler<QString> &progress,
+              const Handler<Outcome> &handler)
+{
+    sendSegment(upload, number, owner, [=](const Outcome &reply) {
+        if (!reply.ok || number == upload.segments.last())
+            return handler(reply);
+        sendFrom(number + 1, upload, owner, progress, handler);
+        progress("Uploading " + upload.segments.percentText(number + 1) + "% complete");
+    });
+}
+
 } // namespace
 
 QString uploadNameOf(const QString &openFileName)
@@ -53,6 +64,12 @@ void sendSegment(const Upload &upload, int number, QObject *owner, Handler<Outco
     post(family + (number == 0 ? "_partial_file_start" : "_partial_file_piece"),
          CloudCredentials(upload.name, upload.segments.segment(number)), owner,
          failingOnError(std::move(handler)));
+}
+
+void sendSegments(const Upload &upload, QObject *owner, const Handler<QString> &progress,
+                  const Handler<Outcome> &handler)
+{
+    sendFrom(0, upload, owner, progress, handler);
 }
 
 void completeUpload(const Upload &upload, QObject *owner, Handler<Outcome> handler)

@@ -20,6 +20,10 @@ QString uploadNameOf(const QString &openFileName);
 
 /// Segment 0 starts the upload. Send each of the others, up to last(), when the one before it has succeeded.
 void sendSegment(const Upload &upload, int number, QObject *owner, Handler<Outcome> handler);
+/// Sends all segments in that way. Each reply leads to one call: to `progress` with the status to show as the
+/// next segment goes out, or to the handler when the segment failed or was the last.
+void sendSegments(const Upload &upload, QObject *owner, const Handler<QString> &progress,
+                  const Handler<Outcome> &handler);
 /// After the last segment: has the service check the size and put the file on the drive.
 void completeUpload(const Upload &upload, QObject *owner, Handler<Outcome> handler);
 /// In place of segments and completion, for a file that fitsOneRequest().

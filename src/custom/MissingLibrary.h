@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cloud/CloudDrive.h"
+
+class Screen;
+
+/// For OpenProgress::NeedsLibrary: asks the service for `g_openLibraryName` and says so on the screen's busy
+/// panel, which has no button meanwhile. Hand the reply to openDownloadedLibrary() or
+/// TemplateBuild::continueWithLibrary(); each knows how short a reply means that there is no such library.
+/// The reply is dropped when the screen has been left.
+void fetchMissingLibrary(Screen &screen, Cloud::FileSource source, Cloud::Handler<QByteArray> handler);
