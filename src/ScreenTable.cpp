@@ -4,6 +4,9 @@
 
 // account
 #include "MainHomeView.h"
+#include "Startup1View.h"
+#include "Startup2View.h"
+#include "StartupLicenseAgreementView.h"
 
 // categories
 
@@ -58,6 +61,10 @@ const ScreenRecipe &recipeFor(ScreenId id)
         {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
 
         // account
+        {ScreenId::Startup1View, screen<Startup1View>("Views/Account/Startup1Page")},
+        {ScreenId::Startup2View, screen<Startup2View>("Views/Account/Startup2Page")},
+        {ScreenId::StartupLicenseAgreementView,
+         screen<StartupLicenseAgreementView>("Views/Account/StartupLicenseAgreementPage")},
         {ScreenId::MainHomeView, screen<MainHomeView>("Views/Account/MainHomePage")},
 
         // categories

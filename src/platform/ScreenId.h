@@ -18,6 +18,7 @@ enum class ScreenId {
     ProgramSettingsEditAlternateCloudSiteView,
     ContactUsView,
     ContactUsEmailView,
+    ContactUsEmailViewSend, ///< Data: the support text, a QString.
     GetOWClientInfoView,
 
     ChooseTemplateView,

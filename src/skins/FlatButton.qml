@@ -12,6 +12,7 @@ T.Button {
     property bool destructive: false
     property string glyph
     property alias styleClass: caption.styleClass
+    property alias fontSize: caption.font.pixelSize
 
     readonly property color fill: destructive ? Theme.danger : Theme.accent
     readonly property color ink: !secondary ? Theme.inkOn(fill) : destructive ? Theme.danger : Theme.accentInk

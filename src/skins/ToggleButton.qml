@@ -9,6 +9,7 @@ T.AbstractButton {
 
     property bool marked
     property alias styleClass: caption.styleClass
+    property alias fontSize: caption.font.pixelSize
     readonly property int markSize: Math.round(Theme.fontSize * 0.8) + 10
 
     implicitWidth: leftPadding + rightPadding + Math.ceil(implicitContentWidth)
