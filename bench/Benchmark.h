@@ -15,7 +15,8 @@ struct Figures {
 
 /// Define one at namespace scope, and `bench NAME` runs it.
 struct Benchmark {
-    Benchmark(QString benchmarkName, QString figureUnit, double highestRatio, std::function<Figures()> measure);
+    Benchmark(QString benchmarkName, QString figureUnit, double highestRatio,
+              std::function<Figures()> measure);
     Q_DISABLE_COPY_MOVE(Benchmark)
     static const std::vector<const Benchmark *> &all();
 
@@ -28,8 +29,8 @@ struct Benchmark {
 /// Sets up what it needs, and gives one measurement.
 using Sample = std::function<double()>;
 
-/// The medians of both. They are taken in turn, so that a busy machine weighs on both alike, and after a first
-/// pair that only warms the caches.
+/// The medians of both. They are taken in turn, so that a busy machine weighs on both alike, and after a
+/// first pair that only warms the caches.
 Figures compare(const Sample &value, const Sample &reference, int runs = 9);
 
 double millisecondsOf(const std::function<void()> &work);

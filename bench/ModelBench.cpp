@@ -158,8 +158,9 @@ Figures measureBuild()
 }
 
 const Benchmark benchmarks[] = {
-    {"open", "ms", 4, measureOpen},       {"save", "ms", 2.5, measureSave},  {"memory", "MB", 2, measureMemory},
-    {"answer", "us", 1.5, measureAnswer}, {"build", "ms", 15, measureBuild},
+    {"open", "ms", 4, measureOpen},     {"save", "ms", 2.5, measureSave},
+    {"memory", "MB", 2, measureMemory}, {"answer", "us", 1.5, measureAnswer},
+    {"build", "ms", 15, measureBuild},
 };
 
 } // namespace

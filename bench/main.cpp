@@ -46,7 +46,8 @@ QJsonObject runAndPrint(const std::vector<const Benchmark *> &benchmarks)
 bool writeJson(const QString &path, const QJsonObject &results)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(results).toJson()) > 0 && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(results).toJson()) > 0
+           && file.commit();
 }
 
 } // namespace

@@ -31,7 +31,8 @@ struct Options {
 Options readOptions(const QGuiApplication &application)
 {
     const QCommandLineOption storage("storage", "Keep inspections and settings in <DIR>.", "DIR",
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/storage");
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                         + "/storage");
     const QCommandLineOption config("config", "Read the deployment settings from <FILE>.", "FILE");
     const QCommandLineOption size("size", "Open the window at <WxH> pixels.", "WxH", "390x844");
     const QCommandLineOption photos("photos", "Offer the pictures in <DIR> as the photo library.", "DIR",
@@ -65,7 +66,8 @@ int launch(QGuiApplication &application)
     const Options options = readOptions(application);
     if (options.size.isEmpty())
         return refuse("--size wants a width and a height, such as 390x844.");
-    const auto deployment = options.config.isEmpty() ? DeploymentSettings() : DeploymentSettings::load(options.config);
+    const auto deployment =
+        options.config.isEmpty() ? DeploymentSettings() : DeploymentSettings::load(options.config);
     if (!deployment)
         return refuse("Cannot read the deployment settings in " + options.config + '.');
     if (!QDir().mkpath(options.storage))
@@ -75,8 +77,9 @@ int launch(QGuiApplication &application)
     QLockFile lock(options.storage + "/.lock");
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
-        return refuse((lock.error() == QLockFile::LockFailedError ? "Another instance is using " : "Cannot write to ")
-                      + options.storage + '.');
+        return refuse(
+            (lock.error() == QLockFile::LockFailedError ? "Another instance is using " : "Cannot write to ")
+            + options.storage + '.');
     }
 
     SystemClock clock;

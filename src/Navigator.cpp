@@ -86,7 +86,8 @@ void Navigator::popToFirst(Transition how)
     entriesChanged(how);
 }
 
-/// The entries change before the screen is left, so a warning raised on its way out lands on top of the stack.
+/// The entries change before the screen is left, so a warning raised on its way out lands on top of the
+/// stack.
 void Navigator::entriesChanged(Transition how)
 {
     if (std::exchange(m_pending, how))

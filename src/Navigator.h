@@ -25,7 +25,8 @@ public:
 
     /// Pages are shown as children of the stage, and fill it.
     void start(QQuickItem *stage, ScreenId first);
-    /// Leaves nothing that needs the stage or the shared state. No screen is told: it is as if the power failed.
+    /// Leaves nothing that needs the stage or the shared state. No screen is told: it is as if the power
+    /// failed.
     void stop();
 
     /// Null between leaving one screen and making the next.

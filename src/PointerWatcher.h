@@ -10,8 +10,8 @@ class QPointerEvent;
 class QQuickWindow;
 class Screen;
 
-/// Follows the first finger, or the mouse, over the whole window without taking an event from any control, and
-/// tells the screen in front of it and of its swipes.
+/// Follows the first finger, or the mouse, over the whole window without taking an event from any control,
+/// and tells the screen in front of it and of its swipes.
 class PointerWatcher : public QObject {
 public:
     explicit PointerWatcher(QQuickWindow *window);

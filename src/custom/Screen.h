@@ -14,9 +14,9 @@
 
 /// The behaviour of one screen; its layout is a ScreenPage in a QML file beside it.
 ///
-/// A screen is made each time it comes to the front and lives for one visit: it is constructed, entered, given
-/// its page, and left. It is destroyed a moment later, when its page has slid away, so its properties must stay
-/// readable after it was left, whatever has become of the shared state.
+/// A screen is made each time it comes to the front and lives for one visit: it is constructed, entered,
+/// given its page, and left. It is destroyed a moment later, when its page has slid away, so its properties
+/// must stay readable after it was left, whatever has become of the shared state.
 class Screen : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenView)
@@ -64,7 +64,8 @@ signals:
     void sizeChanged();
     void inFrontChanged();
 
-    // The first finger or the mouse, anywhere in the window and in its coordinates, before any control has it.
+    // The first finger or the mouse, anywhere in the window and in its coordinates, before any control has
+    // it.
     void pointerPressed(QPointF position);
     void pointerMoved(QPointF position);
     void pointerReleased(QPointF position);

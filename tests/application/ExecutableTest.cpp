@@ -35,7 +35,8 @@ private slots:
     void refusesBadOptions()
     {
         const TestPlatform device;
-        for (const QStringList &bad : {QStringList{"--size", "wide"}, {"--config", device.folder.filePath("none.ini")}}) {
+        for (const QStringList &bad :
+             {QStringList{"--size", "wide"}, {"--config", device.folder.filePath("none.ini")}}) {
             QProcess process;
             run(process, bad + QStringList{"--storage", device.storage.directory()});
             QVERIFY(process.waitForFinished());

@@ -101,7 +101,9 @@ private slots:
         Driver driver;
         driver.start();
         driver.open(ScreenId::WarningMessageView, "Look");
-        const auto sizeOf = [&](const char *name) { return driver.item(name).property("font").value<QFont>().pixelSize(); };
+        const auto sizeOf = [&](const char *name) {
+            return driver.item(name).property("font").value<QFont>().pixelSize();
+        };
         QCOMPARE(sizeOf("titleDisplay"), 18);
         QCOMPARE(Theme().titleBarTopColor(), QColor(64, 182, 119));
 

@@ -6,9 +6,10 @@ namespace {
 
 const Scene core("core", [](Studio &studio) {
     studio.start();
-    studio.open(ScreenId::WarningMessageView,
-                "This inspection requires the library Default.lvlix and it cannot be located on your device or cloud "
-                "drive.\n\nPlease upload the library from your PC using Cloud Drive Management.");
+    studio.open(
+        ScreenId::WarningMessageView,
+        "This inspection requires the library Default.lvlix and it cannot be located on your device or cloud "
+        "drive.\n\nPlease upload the library from your PC using Cloud Drive Management.");
     studio.shoot("core-warning");
 
     auto *screen = qobject_cast<Screen *>(app().g_CurrentViewInContext);

@@ -68,8 +68,8 @@ QStringList shownTexts(QQuickItem *root)
 {
     QList<QQuickItem *> items = shownItems(root);
     items.removeIf([](const QQuickItem *item) {
-        const bool isText =
-            item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+                            || item->inherits("QQuickTextEdit");
         return !isText || item->property("font").value<QFont>().family() == Theme::IconFont;
     });
     sortInReadingOrder(items);
@@ -94,7 +94,8 @@ QRectF unclippedRect(const QQuickItem *item)
 QQuickItem *touchableAt(QQuickItem *root, QPointF position)
 {
     const bool inside = root->contains(root->mapFromScene(position));
-    if (!root->isVisible() || !root->isEnabled() || QQuickItemPrivate::get(root)->culled || (root->clip() && !inside))
+    if (!root->isVisible() || !root->isEnabled() || QQuickItemPrivate::get(root)->culled
+        || (root->clip() && !inside))
         return nullptr;
 
     const QList<QQuickItem *> children = QQuickItemPrivate::get(root)->paintOrderChildItems();

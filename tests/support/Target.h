@@ -8,7 +8,8 @@
 /// Names a control that is on show: by its objectName, and by more where several have that name.
 /// It remembers the line of the test that wrote it, so that a failure points there.
 struct Target {
-    Target(const char *objectName, const char *sourceFile = __builtin_FILE(), int sourceLine = __builtin_LINE())
+    Target(const char *objectName, const char *sourceFile = __builtin_FILE(),
+           int sourceLine = __builtin_LINE())
         : Target(QString(objectName), sourceFile, sourceLine)
     {
     }

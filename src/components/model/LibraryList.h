@@ -39,6 +39,6 @@ private:
 
     XmlElement m_inLibrary;
     bool m_takenOut = false; ///< The last update left the library without this list.
-    XmlElement listXML; ///< The copy that takes the edits.
+    XmlElement listXML;      ///< The copy that takes the edits.
     QStringList m_items;
 };

@@ -62,7 +62,8 @@ OpenProgress openLibraryFromDevice()
     }
     if (!WSFileAssistant::doesFileExistLocal(name))
         return OpenProgress::NeedsLibrary;
-    return openLibrary(readDocument(DocumentKind::Library, name)) ? OpenProgress::Ready : OpenProgress::Failed;
+    return openLibrary(readDocument(DocumentKind::Library, name)) ? OpenProgress::Ready
+                                                                  : OpenProgress::Failed;
 }
 
 bool openDownloadedLibrary(const QByteArray &reply, qsizetype minimumLength)

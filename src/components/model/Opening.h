@@ -19,8 +19,8 @@ enum class OpenProgress {
     Failed,       ///< The warning screen has been pushed, and nothing is open.
 };
 
-/// Saves and closes the open inspection and, when that went well, makes the document the open one under that name. A downloaded
-/// inspection comes here from storeDownload().
+/// Saves and closes the open inspection and, when that went well, makes the document the open one under that
+/// name. A downloaded inspection comes here from storeDownload().
 [[nodiscard]] bool openInspection(const XmlElement &document, const QString &name);
 /// The same for a file of the storage directory.
 [[nodiscard]] bool openInspectionFile(const QString &name);

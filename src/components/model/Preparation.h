@@ -10,12 +10,12 @@ inline constexpr int FirstComponentID = 101;
 inline constexpr int FirstTechNoteID = 10'001;
 inline constexpr int FirstDisclaimerID = 1001;
 
-/// When the template editor found fatal edits in the document: closes what is open, shows Error #1273 and gives
-/// false.
+/// When the template editor found fatal edits in the document: closes what is open, shows Error #1273 and
+/// gives false.
 [[nodiscard]] bool passesTemplateTest(const XmlElement &document);
 
-/// Prepares `g_inspectionXML`: drops what is unused or damaged, sets the rating set and the id counters, lists
-/// the categories and writes the picture files. False when the template test refused it.
+/// Prepares `g_inspectionXML`: drops what is unused or damaged, sets the rating set and the id counters,
+/// lists the categories and writes the picture files. False when the template test refused it.
 [[nodiscard]] bool setupOpenInspection();
 /// Rebuilds `g_aCategoryList` from the document.
 void g_BuildGlobalCategoryArray();

@@ -130,7 +130,8 @@ void fillCategories()
     // All are read before any grows, so that the ids of the copies lie above every id of the template.
     std::vector<std::shared_ptr<Category>> categories;
     for (const XmlElement &element : Category::elements())
-        categories.push_back(std::make_shared<Category>(element, int(categories.size()), Category::Use::InPlace));
+        categories.push_back(
+            std::make_shared<Category>(element, int(categories.size()), Category::Use::InPlace));
 
     for (const auto &category : categories) {
         category->select();

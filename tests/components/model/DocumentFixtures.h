@@ -36,10 +36,10 @@ struct DocumentText {
 
     QByteArray bytes() const
     {
-        return tag("any_root", inRoot
-                                   + tag("template", tag("report_version", reportVersion)
-                                                         + tag("tml_library", library)
-                                                         + tag("categories", categories) + inTemplate));
+        return tag("any_root",
+                   inRoot
+                       + tag("template", tag("report_version", reportVersion) + tag("tml_library", library)
+                                             + tag("categories", categories) + inTemplate));
     }
 };
 

@@ -31,7 +31,8 @@ QByteArray techNote(int id, const QByteArray &prompt)
 void openLibrary(const QByteArray &content, const QByteArray &version = "80000")
 {
     app().library.g_openLibraryName = "Test.lvlix";
-    app().library.g_libraryXML = XmlElement::parse(tag("library", tag("originating_version", version) + content));
+    app().library.g_libraryXML =
+        XmlElement::parse(tag("library", tag("originating_version", version) + content));
     setupOpenLibrary();
 }
 
@@ -48,7 +49,8 @@ private slots:
     void keysAreLowerCasedOnceFromVersion80000()
     {
         TestApp device;
-        const QByteArray disclaimer = tag("disclaimer", tag("disc_id", "1500") + tag("disc_category", "Roof"));
+        const QByteArray disclaimer =
+            tag("disclaimer", tag("disc_id", "1500") + tag("disc_category", "Roof"));
         const QByteArray content = tag("library_lists", list(1, "Covering"))
                                    + tag("library_technotes", techNote(20'000, "Attic"))
                                    + tag("library_disclaimers", tag("library_disclaimer", disclaimer));
@@ -72,7 +74,8 @@ private slots:
     void aListIsFoundOnlyWhenExactlyOneMatches()
     {
         TestApp device;
-        openLibrary(tag("library_lists", list(1, "a", {"\" padded\"", "two\rlines"}) + list(2, "b") + list(3, "b")));
+        openLibrary(
+            tag("library_lists", list(1, "a", {"\" padded\"", "two\rlines"}) + list(2, "b") + list(3, "b")));
         QCOMPARE(LibraryList("Roof", "a", LIST_TYPE_QA).listItems(), QStringList({" padded", "two\nlines"}));
         QCOMPARE(LibraryList("Other", "x", LIST_TYPE_NOTE, 3).listItems(), QStringList("item"));
         QCOMPARE(LibraryList("Roof", "a", LIST_TYPE_NOTE).iID, -1);
@@ -87,7 +90,8 @@ private slots:
     {
         TestApp device;
         // The second list has the first one's id, and must not be taken for it.
-        openLibrary(tag("library_lists", list(1, "x") + list(1, "a", {"one", "two", "three"}) + list(2, "b")));
+        openLibrary(
+            tag("library_lists", list(1, "x") + list(1, "a", {"one", "two", "three"}) + list(2, "b")));
         LibraryList edited("Roof", "a", LIST_TYPE_QA);
         edited.appendItem("fóur <\n");
         edited.setItem(0, "uno");

@@ -68,9 +68,9 @@ private slots:
         QTest::newRow("cut short") << sample("Example.inspx").left(100'000);
         QTest::newRow("not XML") << QByteArray("error");
         QTest::newRow("a library") << sample("Default.lvlix");
-        QTest::newRow("nested deep")
-            << DocumentText{.inRoot = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000)}
-                   .bytes();
+        QTest::newRow("nested deep") << DocumentText{.inRoot = QByteArray("<a>").repeated(100'000)
+                                                               + QByteArray("</a>").repeated(100'000)}
+                                            .bytes();
     }
 
     void badFilesOpenNothingAndChangeNothing()
@@ -99,7 +99,8 @@ private slots:
             return tag("vx_diagram", tag("diagram_id", id) + tag("vx_diagram_fragments", strokes));
         };
         QVERIFY(open({
-            .categories = category("Hidden", hiddenPicture, "110") + category("Roof", descriptionLine(2'000'000)),
+            .categories =
+                category("Hidden", hiddenPicture, "110") + category("Roof", descriptionLine(2'000'000)),
             .inTemplate = tag("vx_diagram_list", diagram("1", "") + diagram("2", tag("vx_df"))),
             .inRoot = tag("inspection_plain_text") + tag("company_information") + tag("company_information"),
         }));
@@ -141,11 +142,11 @@ private slots:
         TestApp device;
         device.putFile("settings.xml", "mine");
         device.storage.fails = [](FlakyStorage::Step, const QString &name) { return name == "full.jpg"; };
-        QVERIFY(open({.inTemplate = tag("vx_image_list",
-                                        image("C:\\pics\\a.jpg", "YW\r\nJj") + image("lost.jpg", "0")
-                                            + image("bad.jpg", "!!!!") + image("empty.jpg", "")
-                                            + image("full.jpg", "YWJj") + image("../x.jpg", "YWJj")
-                                            + image("settings.xml", "YWJj"))}));
+        QVERIFY(open(
+            {.inTemplate = tag("vx_image_list", image("C:\\pics\\a.jpg", "YW\r\nJj") + image("lost.jpg", "0")
+                                                    + image("bad.jpg", "!!!!") + image("empty.jpg", "")
+                                                    + image("full.jpg", "YWJj") + image("../x.jpg", "YWJj")
+                                                    + image("settings.xml", "YWJj"))}));
 
         QCOMPARE(app().inspection.g_imageLostWhenOpeningInspection, 2);
         QCOMPARE(textsAt(root(), "template/vx_image_list/vx_image/file_name"),
@@ -229,7 +230,8 @@ private slots:
         device.storage.fails = [](FlakyStorage::Step step, const QString &) {
             return step == FlakyStorage::Step::Write;
         };
-        QVERIFY(storeDownload(DocumentKind::Template, "House.tmx", good).error.contains("could not be stored"));
+        QVERIFY(
+            storeDownload(DocumentKind::Template, "House.tmx", good).error.contains("could not be stored"));
         QVERIFY(allFiles(device) == before);
 
         device.storage.fails = [](FlakyStorage::Step, const QString &) { return false; };

@@ -218,7 +218,8 @@ private slots:
     void theRetryCleansTheTextAndTakesLaterAnswers()
     {
         const QByteArray lines = descriptionLine(1, tag("p_sdata1", "Façade:"));
-        OpenApp device(DocumentText{.categories = category("Roof", lines) + category("Attic", lines)}.bytes());
+        OpenApp device(
+            DocumentText{.categories = category("Roof", lines) + category("Attic", lines)}.bytes());
         const QByteArray old = device.file(Name);
         selectLine(0).setDescription1("Slate");
         g_save();
@@ -347,8 +348,8 @@ private slots:
             QCOMPARE(saved.child(path).toBytes(), old.child(path).toBytes());
 
         const Storage &storage = device.storage;
-        QCOMPARE(QProcess::execute("xmllint",
-                                   {"--noout", storage.path(Name), storage.path(Library), storage.path(Answers)}),
+        QCOMPARE(QProcess::execute("xmllint", {"--noout", storage.path(Name), storage.path(Library),
+                                               storage.path(Answers)}),
                  0);
     }
 };

@@ -14,8 +14,8 @@ const std::string Categories = "template/categories/category/";
 
 QByteArray placeholder(const QByteArray &component, int copies)
 {
-    return tag("line",
-               tag("l_properties", "011") + tag("idata2", QByteArray::number(copies)) + tag("sdata1", component));
+    return tag("line", tag("l_properties", "011") + tag("idata2", QByteArray::number(copies))
+                           + tag("sdata1", component));
 }
 
 QByteArray disclaimer(const QByteArray &id, const QByteArray &key, const QByteArray &more = {})
@@ -75,9 +75,10 @@ private slots:
         TestApp device;
         const QByteArray rating = tag("rating", tag("rat_props", "0"));
         const QByteArray rated = descriptionLine(1).replace("<p_props>001", "<p_props>011");
-        QVERIFY(build(device, {.categories = category("Hidden", rated, "000"),
-                               .inTemplate = tag("tml_rating_set_name", "Unknown")
-                                             + tag("rating_set", rating.repeated(3)) + tag("rating_set", rating)}));
+        QVERIFY(build(device,
+                      {.categories = category("Hidden", rated, "000"),
+                       .inTemplate = tag("tml_rating_set_name", "Unknown")
+                                     + tag("rating_set", rating.repeated(3)) + tag("rating_set", rating)}));
         QCOMPARE(RatingSet::current().ratings.size(), 3u);
         QCOMPARE(inInspection("template/rating_set").size(), 2);
         QCOMPARE(inInspection(Categories + "lines/line/pieces/piece/p_sdata1"), QStringList("000"));
@@ -87,14 +88,15 @@ private slots:
     {
         TestApp device;
         const QByteArray plain = tag("disc_properties", "00000");
-        const QByteArray disclaimers =
-            tag("library_disclaimers",
-                disclaimer("1", "roof", tag("fp_disc", "font 1") + tag("disc_properties", "00107"))
-                    + disclaimer("2", "roof", plain) + disclaimer("12", "x", plain) + disclaimer("012", "attic")
-                    + disclaimer("5", "cost estimate disclaimer", tag("fp_disc", "font 5"))
-                    + disclaimer("6", "cost estimate disclaimer"));
+        const QByteArray disclaimers = tag(
+            "library_disclaimers",
+            disclaimer("1", "roof", tag("fp_disc", "font 1") + tag("disc_properties", "00107"))
+                + disclaimer("2", "roof", plain) + disclaimer("12", "x", plain) + disclaimer("012", "attic")
+                + disclaimer("5", "cost estimate disclaimer", tag("fp_disc", "font 5"))
+                + disclaimer("6", "cost estimate disclaimer"));
         const QByteArray byNumber = tag("cat_disc_assignment", "1") + tag("cat_disc_num", "0012") + "<lines>";
-        const DocumentText text{.categories = category("Roof") + category("Attic").replace("<lines>", byNumber)};
+        const DocumentText text{.categories =
+                                    category("Roof") + category("Attic").replace("<lines>", byNumber)};
 
         QVERIFY(build(device, text, library(disclaimers)));
         QCOMPARE(inInspection(Categories + "cat_disc"), QStringList({"text 2", "text 12"}));
@@ -113,11 +115,13 @@ private slots:
         // A copied line as its prompt and its component id, a placeholder as its component's name.
         QTest::addColumn<QString>("expected");
         const QByteArray own = descriptionLine(1, tag("p_sdata1", "own"));
-        QTest::newRow("two copies") << own + placeholder("A", 2) + own << "own a1:101 a2:101 a1:102 a2:102 A own";
-        QTest::newRow("two at the top") << placeholder("A", 1) + placeholder("B", 2)
-                                        << "a1:101 a2:101 b:102 b:103 A B";
-        QTest::newRow("none, or unknown") << placeholder("A", 0) + own + placeholder("C", 2) + own + placeholder("B", 1)
-                                          << "A own C own b:101 B";
+        QTest::newRow("two copies") << own + placeholder("A", 2) + own
+                                    << "own a1:101 a2:101 a1:102 a2:102 A own";
+        QTest::newRow("two at the top")
+            << placeholder("A", 1) + placeholder("B", 2) << "a1:101 a2:101 b:102 b:103 A B";
+        QTest::newRow("none, or unknown")
+            << placeholder("A", 0) + own + placeholder("C", 2) + own + placeholder("B", 1)
+            << "A own C own b:101 B";
         QTest::newRow("one that holds itself") << placeholder("Self", 1) << "Self:101 Self";
     }
 
@@ -126,17 +130,21 @@ private slots:
         QFETCH(QByteArray, lines);
         QFETCH(QString, expected);
         TestApp device;
-        const auto line = [](const QByteArray &prompt) { return descriptionLine(1, tag("p_sdata1", prompt)); };
+        const auto line = [](const QByteArray &prompt) {
+            return descriptionLine(1, tag("p_sdata1", prompt));
+        };
         const auto component = [](const QByteArray &name, const QByteArray &content) {
             return tag("library_component", tag("cat_name", name) + tag("lines", content));
         };
-        QVERIFY(build(device, {.categories = category("Roof", lines) + category("Later", descriptionLine(1'000'001))},
+        QVERIFY(build(device,
+                      {.categories = category("Roof", lines) + category("Later", descriptionLine(1'000'001))},
                       library(tag("library_components", component("A", line("a1") + line("a2"))
                                                             + component("B", line("b"))
                                                             + component("Self", placeholder("Self", 1))))));
         QStringList found;
         for (const auto &built : app().inspection.g_aCategoryList[0]->lines)
-            found.append(built->prompt + (built->componentID < 0 ? "" : ':' + QString::number(built->componentID)));
+            found.append(built->prompt
+                         + (built->componentID < 0 ? "" : ':' + QString::number(built->componentID)));
         QCOMPARE(found.join(' '), expected);
 
         QStringList pieceIDs = inInspection(Categories + "lines/line/pieces/piece/p_iid");
@@ -150,8 +158,10 @@ private slots:
         const auto piece = [](const QByteArray &key) {
             return tag("piece", tag("p_props", "001") + tag("p_def_key", key) + tag("p_sdata3", "preset"));
         };
-        const DocumentText text{.categories = category("General", tag("line", tag("l_properties", "001")
-            + tag("pieces", piece("") + piece("unknown") + piece("firm"))))};
+        const DocumentText text{
+            .categories = category(
+                "General", tag("line", tag("l_properties", "001")
+                                           + tag("pieces", piece("") + piece("unknown") + piece("firm"))))};
         QVERIFY(build(device, text));
         selectLine().setDescription3("Hill & Dale ");
         QVERIFY(saveInspectionAs("First.inspx"));
@@ -174,7 +184,8 @@ private slots:
         row("cut short", sample("House.tmx").left(9000), "is damaged", false);
         row("no rating set name", DocumentText{.inTemplate = ""}.bytes(), "names no rating set", false);
         row("no default set", DocumentText{.inRoot = ""}.bytes(), "one default rating set", false);
-        row("endless copies", DocumentText{.categories = category("Roof", placeholder("Bathroom", INT_MAX))}.bytes(),
+        row("endless copies",
+            DocumentText{.categories = category("Roof", placeholder("Bathroom", INT_MAX))}.bytes(),
             "too many copies", false);
         row("unknown rating set", DocumentText{.inTemplate = tag("tml_rating_set_name", "Odd")}.bytes(),
             "rating set named \"Odd\"", true);
