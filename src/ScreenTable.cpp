@@ -9,6 +9,7 @@
 #include "StartupLicenseAgreementView.h"
 
 // categories
+#include "ChooseCategoryViewV8.h"
 
 // editors
 
@@ -68,6 +69,7 @@ const ScreenRecipe &recipeFor(ScreenId id)
         {ScreenId::MainHomeView, screen<MainHomeView>("Views/Account/MainHomePage")},
 
         // categories
+        {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
 
         // editors
 
