@@ -100,7 +100,7 @@ void require(bool condition, const char *what)
 ChildTask::ChildTask(QString name, Work work)
     : m_name(std::move(name))
 {
-    childTasks().insert(m_name, std::move(work));
+    childTasks().emplace(m_name, std::move(work));
 }
 
 double ChildTask::run(const QStringList &arguments) const

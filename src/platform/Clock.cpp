@@ -17,7 +17,7 @@ Clock::Duration SystemClock::elapsed() const
 Clock::Ticket SystemClock::after(Duration delay, Action action)
 {
     const Ticket ticket = ++m_lastTicket;
-    m_pending.insert(ticket, std::move(action));
+    m_pending.emplace(ticket, std::move(action));
     QTimer::singleShot(std::max(delay, 0ms), Qt::PreciseTimer, this, [this, ticket] {
         if (const Action due = m_pending.take(ticket))
             due();

@@ -99,8 +99,9 @@ QQuickItem *touchableAt(QQuickItem *root, QPointF position)
         return nullptr;
 
     const QList<QQuickItem *> children = QQuickItemPrivate::get(root)->paintOrderChildItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem *found = touchableAt(*child, position))
+    // The child drawn last lies on top.
+    for (qsizetype i = children.size() - 1; i >= 0; --i) {
+        if (QQuickItem *found = touchableAt(children[i], position))
             return found;
     }
     return inside && takesPresses(root) ? root : nullptr;
