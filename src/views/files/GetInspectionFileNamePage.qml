@@ -44,6 +44,7 @@ ScreenPage {
                 implicitHeight: font.pixelSize + 30
                 text: page.view.fileName
                 font.pixelSize: page.fontSize
+                placeholderText: qsTr("For example, 12 Elm Street")
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("Name of the new inspection")
                 onTextEdited: page.view.txtResponse_changeHandler(text)
