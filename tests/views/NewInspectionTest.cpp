@@ -10,6 +10,17 @@ const QString OutOfDate =
     "Your app is out of date. You will need to download a newer version of the app on this "
     "device in order to be able to connect to the Lorvane cloud.";
 
+/// What keeps a reply from coming while the screen waits for it.
+enum class Fault { Held, Silent, Dropped };
+
+void lostReplies()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("held, and sent later") << Fault::Held;
+    QTest::newRow("a silent service") << Fault::Silent;
+    QTest::newRow("a dropped connection") << Fault::Dropped;
+}
+
 /// From the home screen's New on.
 class Inspector : public Workday {
 public:
@@ -19,6 +30,18 @@ public:
     {
         start();
         tap("cmdNew");
+    }
+
+    void order(Fault fault, const char *exchange)
+    {
+        switch (fault) {
+        case Fault::Held:
+            return cloud.hold(TestCloud::every(exchange));
+        case Fault::Silent:
+            return cloud.staySilent(TestCloud::every(exchange));
+        case Fault::Dropped:
+            return cloud.dropConnection(TestCloud::every(exchange));
+        }
     }
 
     QStringList templates() { return texts("listTemplates"); }
@@ -274,12 +297,16 @@ private slots:
         }
     }
 
-    void cancelTakesTheDeviceListBackAndDropsTheReply()
+    void cancelTakesTheDeviceListBack_data() { lostReplies(); }
+
+    void cancelTakesTheDeviceListBack()
     {
+        QFETCH(Fault, fault);
         Inspector day;
-        day.cloud.hold(TestCloud::every("get_file_list"));
+        day.order(fault, "get_file_list");
         day.openChooser();
         day.tap("optionInstall");
+        day.wait(10min); // There is no time-out.
         QCOMPARE(day.text("labelCommunicationMessage"), "connecting");
         day.tap("cmdCancelConnection");
         day.cloud.release();
@@ -350,14 +377,18 @@ private slots:
         QVERIFY(day.holdsNewInspection("NewInspection.inspx"));
     }
 
-    void aReplyAfterLeavingChangesNothing()
+    void aLostTemplateReplyChangesNothing_data() { lostReplies(); }
+
+    void aLostTemplateReplyChangesNothing()
     {
+        QFETCH(Fault, fault);
         Inspector day;
-        day.cloud.hold(TestCloud::every("get_file"));
+        day.order(fault, "get_file");
         day.putFile("House.tmx", "the inspector's own");
         day.openChooser();
         day.tap("optionCloud");
         day.tapTemplate("House.tmx");
+        day.wait(10min);
         QCOMPARE(day.text("labelCommunicationMessage"), "downloading template");
         QVERIFY(!day.sees("cmdCancelConnection"));
         day.back();
