@@ -103,6 +103,7 @@ private slots:
                                                  << "Testinspx";
         QTest::newRow("too short") << "ab"
                                    << "";
+        QTest::newRow("too long") << QString(260, 'x') << QString(200, 'x') + ".inspx";
     }
 
     void theNameIsCompletedOnlyWhereItLacksTheEnding()

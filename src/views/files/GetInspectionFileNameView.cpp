@@ -12,6 +12,8 @@ namespace {
 const QString FirstInspection = QStringLiteral("My First Inspection.inspx");
 
 constexpr qsizetype ShortestName = 3;
+/// With its ending and that of its temporary file, a name stays within what every file system takes.
+constexpr qsizetype LongestName = 200;
 
 bool isUnnamedInspection(const QString &name)
 {
@@ -34,7 +36,7 @@ QString GetInspectionFileNameView::completed(const QString &name)
 
 void GetInspectionFileNameView::txtResponse_changeHandler(const QString &text)
 {
-    m_fileName = WSUtils::makeACleanFileName(text);
+    m_fileName = WSUtils::makeACleanFileName(text).left(LongestName);
     checkName();
     // Also when the cleaned text is the one before: the field must drop what was typed.
     emit changed();

@@ -18,7 +18,8 @@ public:
     /// "inspx".
     static QString completed(const QString &name);
 
-    /// What the field shows: the typed text without the characters that a file name cannot hold.
+    /// What the field shows: the typed text without the characters that a file name cannot hold, and cut
+    /// short where it is too long for one.
     QString fileName() const { return m_fileName; }
     bool overwriteOffered() const { return m_overwriteOffered; }
     /// The name of the inspection that is not named yet, whose file the home screen deletes.
