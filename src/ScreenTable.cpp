@@ -10,10 +10,12 @@
 
 // categories
 #include "ChooseCategoryViewV8.h"
+#include "ChooseTemplateView.h"
 
 // editors
 
 // files
+#include "GetInspectionFileNameView.h"
 
 // notes
 
@@ -70,10 +72,13 @@ const ScreenRecipe &recipeFor(ScreenId id)
 
         // categories
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
+        {ScreenId::ChooseTemplateView, screen<ChooseTemplateView>("Views/Categories/ChooseTemplatePage")},
 
         // editors
 
         // files
+        {ScreenId::GetInspectionFileNameView,
+         screen<GetInspectionFileNameView>("Views/Files/GetInspectionFileNamePage")},
 
         // notes
 
