@@ -403,10 +403,12 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, offersRetry);
         UploadDay day;
-        day.forgetAccount();
+        // The gate has passed already, so the panel first shows for the free space.
+        app().account.g_cloudDriveFreeSpace = 0;
         day.cloud.answerWith(qPrintable(exchange), reply);
         day.begin(exchange.contains("job") ? Purpose::Pdf : Purpose::Upload);
         day.wait(Enough);
+        QCOMPARE(day.statuses.value(0), "connecting");
         QCOMPARE(day.status(), shown);
         QCOMPARE(day.statusColor(), Red);
         QCOMPARE(day.buttons(), offersRetry ? QStringList({"Close", "Retry"}) : QStringList{"Close"});
