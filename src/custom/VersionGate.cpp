@@ -73,8 +73,12 @@ void VersionGate::takeVerdict(Version verdict, int attempt)
         m_watchdog.stop();
     if (verdict == Version::Unknown)
         return;
-    if (verdict == Version::TooOld || m_rules.recordsPass)
-        app().account.g_MeetsMinimumAppVersion = verdict;
+    // The gate decides only what is undecided: start data that came in the meantime have the last word.
+    Version &state = app().account.g_MeetsMinimumAppVersion;
+    if (state == Version::Unknown && (verdict == Version::TooOld || m_rules.recordsPass))
+        state = verdict;
+    if (state == Version::TooOld)
+        verdict = Version::TooOld;
 
     BusyPanel &panel = *m_screen.groupConnecting();
     if (verdict == Version::TooOld) {

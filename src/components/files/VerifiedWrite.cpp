@@ -73,7 +73,7 @@ bool fail(const char *problem, const QString &name)
 
 } // namespace
 
-bool writeAndVerify(const QString &name, const ByteSource &content)
+bool writeAndVerify(const QString &name, const ByteSource &content, Characters allowed)
 {
     Storage &storage = app().storage;
     const QString temporary = name + WSFileAssistant::TemporarySuffix;
@@ -88,7 +88,7 @@ bool writeAndVerify(const QString &name, const ByteSource &content)
     if (!storage.write(temporary, observedContent, Storage::Durability::OnDisk))
         return fail("Cannot write", temporary);
     const Fingerprint written = meant.finish();
-    if (!written.isAscii)
+    if (allowed == Characters::Ascii && !written.isAscii)
         return fail("Characters outside ASCII in", temporary);
 
     Fingerprinter found;
