@@ -24,6 +24,10 @@ const Scene list("categories-list", [](Studio &studio) {
 
 const Scene editBar("categories-edit-bar", [](Studio &studio) {
     openList(studio);
+    const Target garageRow = Target("categoryRow").showing("Garage");
+    studio.scrollTo(garageRow);
+    studio.hold(garageRow, 1600ms);
+    studio.tap("cmdNA");
     studio.scrollTo(roofRow);
     studio.hold(roofRow, 1600ms);
     studio.shoot("categories-edit-bar");

@@ -3,6 +3,9 @@
 #include "model/CategoryEditing.h"
 #include "settings/ProgramSettings.h"
 
+#include "Device.h"
+
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -111,6 +114,25 @@ private slots:
 
         day.back();
         QCOMPARE(day.path(), QList{ScreenId::MainHomeView});
+    }
+
+    void asksForThePhotoLibraryOnlyForTheCoverPage_data()
+    {
+        QTest::addColumn<bool>("coverPage");
+        QTest::newRow("with the cover page") << true;
+        QTest::newRow("without") << false;
+    }
+
+    void asksForThePhotoLibraryOnlyForTheCoverPage()
+    {
+        QFETCH(bool, coverPage);
+        Workday day;
+        day.openNew();
+        app().settings().coverPagePhoto = coverPage;
+        app().device.withheldPermissions.insert(Device::Permission::PhotoLibrary);
+        QSignalSpy asked(&app().device, &Device::permissionRequested);
+        day.open(ScreenId::ChooseCategoryViewV8);
+        QCOMPARE(asked.count(), int(coverPage));
     }
 
     void aHoldOpensTheBarOnlyWhereItMay_data()
@@ -294,6 +316,7 @@ private slots:
 
         day.tap("cmdDelete");
         day.tap("cmdDeleteConfirm");
+        QVERIFY(!app().inspection.g_selectedCategory);
         QVERIFY(!day.savedNames().contains("Roof"));
         QVERIFY(!day.shownNames().contains("Roof"));
         QCOMPARE(day.savedLines("Garage"), garageLines);
@@ -395,6 +418,14 @@ private slots:
         day.wait(1s);
         QCOMPARE(day.text("labelFileName"), "Other.inspx");
         QVERIFY(XmlElement::parse(day.file("Other.inspx")));
+
+        const QString longName = QString(60, u'x');
+        day.tap("cmdSaveV8");
+        day.fill("textNewInspectionName", longName);
+        day.tap("cmdCloseEditName");
+        day.wait(1s);
+        day.tap("cmdSaveV8");
+        QCOMPARE(day.text("textNewInspectionName"), longName.left(50));
     }
 
     void saveAsRefusesTheNameOfAnUnnamedInspection_data()

@@ -38,9 +38,19 @@ Column {
             Glyph {
                 objectName: "checkComplete"
                 Layout.preferredWidth: Theme.fontSize * 1.4
-                visible: !row.notApplicable
-                text: row.cover ? Icons.camera : row.complete ? Icons.checkCircle : Icons.oval
-                color: row.complete ? Theme.accentInk : Theme.outline
+                text: row.cover ? Icons.camera : row.notApplicable ? Icons.ban
+                                                  : row.complete ? Icons.checkCircle : Icons.oval
+                color: row.complete && !row.notApplicable ? Theme.accentInk : Theme.outline
+            }
+
+            Label {
+                id: nameLabel
+                objectName: "labelCategoryName"
+                Layout.fillWidth: true
+                text: row.name
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                color: row.opens && !row.notApplicable ? Theme.ink : Theme.mutedInk
             }
 
             Rectangle {
@@ -60,16 +70,6 @@ Column {
                     color: Theme.mutedInk
                     font.bold: true
                 }
-            }
-
-            Label {
-                id: nameLabel
-                objectName: "labelCategoryName"
-                Layout.fillWidth: true
-                text: row.name
-                wrapMode: Text.Wrap
-                maximumLineCount: 3
-                color: row.opens && !row.notApplicable ? Theme.ink : Theme.mutedInk
             }
 
             Glyph {
@@ -102,7 +102,7 @@ Column {
                 objectName: row.bar === CategoryRows.Paste ? "groupPasteButtons" : "groupEditButtons"
                 x: Theme.gap
                 y: Theme.gapSmall
-                width: parent.width - 2 * Theme.gap
+                width: Math.min(parent.width - 2 * Theme.gap, Theme.formWidth)
                 visible: row.bar !== CategoryRows.Question
                 spacing: Theme.gapSmall
 
@@ -149,14 +149,14 @@ Column {
                 }
             }
 
-            RowLayout {
+            ColumnLayout {
                 id: question
                 objectName: "groupDeleteCategory"
-                x: Theme.gap
+                x: Theme.margin
                 y: Theme.gapSmall
-                width: parent.width - 2 * Theme.gap
+                width: Math.min(parent.width - 2 * Theme.margin, Theme.formWidth)
                 visible: row.bar === CategoryRows.Question
-                spacing: Theme.gap
+                spacing: Theme.gapSmall
 
                 Label {
                     objectName: "labelDeleteCategory"
@@ -165,17 +165,23 @@ Column {
                     wrapMode: Text.Wrap
                     styleClass: "fontSizeMinusTwo"
                 }
-                FlatButton {
-                    objectName: "cmdDeleteDeclined"
-                    text: qsTr("Keep")
-                    secondary: true
-                    onClicked: row.view.cmdDeleteDeclined_clickHandler()
-                }
-                FlatButton {
-                    objectName: "cmdDeleteConfirm"
-                    text: qsTr("Delete")
-                    destructive: true
-                    onClicked: row.view.cmdDeleteConfirm_clickHandler(row.index)
+
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: Theme.gap
+
+                    FlatButton {
+                        objectName: "cmdDeleteDeclined"
+                        text: qsTr("Keep")
+                        secondary: true
+                        onClicked: row.view.cmdDeleteDeclined_clickHandler()
+                    }
+                    FlatButton {
+                        objectName: "cmdDeleteConfirm"
+                        text: qsTr("Delete")
+                        destructive: true
+                        onClicked: row.view.cmdDeleteConfirm_clickHandler(row.index)
+                    }
                 }
             }
         }
