@@ -3,8 +3,10 @@
 #include "model/CategoryEditing.h"
 #include "settings/ProgramSettings.h"
 
+#include "ChooseCategoryViewV8.h"
 #include "Device.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -304,6 +306,9 @@ private slots:
     void deletesAfterAskingAndTheClipboardOutlivesIt()
     {
         ListDay day;
+        QAbstractItemModelTester rows(
+            qobject_cast<ChooseCategoryViewV8 *>(app().g_CurrentViewInContext)->listCategories(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QByteArray garageLines = day.savedLines("Garage");
         day.openBar("Roof");
         day.tap("cmdCopy");

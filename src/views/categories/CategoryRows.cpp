@@ -3,6 +3,17 @@
 #include "App.h"
 #include "model/Category.h"
 
+bool CategoryRows::mayEdit(const Category &category)
+{
+    return category.showNA && !category.isCoverPage();
+}
+
+bool CategoryRows::opens(const Category &category)
+{
+    return app().screens.canOpen(category.isCoverPage() ? ScreenId::EditCoverPageView
+                                                        : ScreenId::EditCategoryView);
+}
+
 void CategoryRows::reset(std::vector<std::shared_ptr<Category>> entries)
 {
     beginResetModel();
@@ -39,14 +50,20 @@ void CategoryRows::openBar(int row, Bar group)
 void CategoryRows::setBar(Bar group)
 {
     m_bar = group;
-    emit dataChanged(index(0), index(rowCount() - 1), {BarRole});
+    allChanged(BarRole);
 }
 
 void CategoryRows::closeBars()
 {
     for (const std::shared_ptr<Category> &category : app().inspection.g_aCategoryList)
         category->bIsInEditMode = false;
-    emit dataChanged(index(0), index(rowCount() - 1), {BarOpenRole});
+    allChanged(BarOpenRole);
+}
+
+void CategoryRows::allChanged(Role role)
+{
+    if (!m_entries.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {role});
 }
 
 void CategoryRows::refresh(int row)
@@ -74,10 +91,9 @@ QVariant CategoryRows::data(const QModelIndex &index, int role) const
     case CoverRole:
         return category->isCoverPage();
     case MayEditRole:
-        return category->showNA && !category->isCoverPage();
+        return mayEdit(*category);
     case OpensRole:
-        return app().screens.canOpen(category->isCoverPage() ? ScreenId::EditCoverPageView
-                                                             : ScreenId::EditCategoryView);
+        return opens(*category);
     case BarOpenRole:
         return category->bIsInEditMode;
     case BarRole:

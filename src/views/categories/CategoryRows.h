@@ -39,6 +39,11 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    /// Whether a hold on the category's row opens its bar.
+    static bool mayEdit(const Category &category);
+    /// Whether the screen that a tap on the row opens is part of the application yet.
+    static bool opens(const Category &category);
+
     void reset(std::vector<std::shared_ptr<Category>> entries);
     std::shared_ptr<Category> at(int row) const;
     /// -1 when the category is not listed.
@@ -57,6 +62,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    void allChanged(Role role);
+
     std::vector<std::shared_ptr<Category>> m_entries;
     Bar m_bar = Bar::Edit;
 };

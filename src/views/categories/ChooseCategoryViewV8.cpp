@@ -74,6 +74,11 @@ void ChooseCategoryViewV8::goBack()
     app().screens.pop();
 }
 
+void ChooseCategoryViewV8::swiped(Swipe)
+{
+    m_longPress.stop();
+}
+
 void ChooseCategoryViewV8::commit()
 {
     if (m_rename != Panel::Hidden)
@@ -110,8 +115,7 @@ void ChooseCategoryViewV8::SetAllCategoriesEditModeToFalse()
 void ChooseCategoryViewV8::categoryPressed(int row, QRectF rowInWindow)
 {
     const std::shared_ptr<Category> category = m_rows.at(row);
-    if (!category || category->bIsInEditMode
-        || !m_rows.data(m_rows.index(row), CategoryRows::MayEditRole).toBool() || m_longPress.isRunning()
+    if (!category || category->bIsInEditMode || !CategoryRows::mayEdit(*category) || m_longPress.isRunning()
         || !isListEnabled())
         return;
     m_pressedRow = rowInWindow;
@@ -140,7 +144,8 @@ void ChooseCategoryViewV8::categoryTapped(int row)
 {
     if (std::exchange(stopClickOnce, false) || !isListEnabled())
         return;
-    if (!m_rows.at(row) || !m_rows.data(m_rows.index(row), CategoryRows::OpensRole).toBool())
+    if (const std::shared_ptr<Category> category = m_rows.at(row);
+        !category || !CategoryRows::opens(*category))
         return;
     groupConnecting()->showWait(tr("Opening"));
     const int position = m_rows.hasCoverEntry() ? row - 1 : row;

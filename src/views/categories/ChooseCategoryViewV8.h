@@ -85,6 +85,7 @@ public:
 
     void goBack() override;
     void commit() override;
+    void swiped(Swipe) override;
 
 signals:
     void fileNameChanged();
