@@ -141,11 +141,18 @@ Column {
                     onClicked: row.view.cmdPasteP_clickHandler(row.index)
                 }
                 BarButton {
-                    objectName: barContent.pasting ? "cmdCancel" : "cmdClose"
-                    text: barContent.pasting ? qsTr("Cancel") : qsTr("Close")
+                    objectName: "cmdClose"
+                    visible: !barContent.pasting
+                    text: qsTr("Close")
                     glyph: Icons.close
-                    onClicked: barContent.pasting ? row.view.cmdCancel_clickHandler()
-                                                  : row.view.cmdClose_clickHandler(row.index)
+                    onClicked: row.view.cmdClose_clickHandler(row.index)
+                }
+                BarButton {
+                    objectName: "cmdCancel"
+                    visible: barContent.pasting
+                    text: qsTr("Cancel")
+                    glyph: Icons.close
+                    onClicked: row.view.cmdCancel_clickHandler()
                 }
             }
 
