@@ -230,6 +230,25 @@ private slots:
         QCOMPARE(day.savedNames().at(3), stored);
     }
 
+    void aCategoryNamedLikeTheCoverEntryIsStillACategory()
+    {
+        ListDay day(true);
+        day.openBar("Roof");
+        day.tap("cmdRename");
+        day.fill("textInputRenameCategory", "Cover Page Photo");
+        day.tap("cmdSaveNameChange");
+        day.wait(250ms);
+
+        const Target renamed = row("Cover Page Photo").nth(1);
+        day.hold(renamed, 1600ms);
+        day.tap("cmdNA");
+        day.hold(row("Cover Page Photo"), 1600ms);
+        QVERIFY(!day.sees("groupEditBar"));
+        day.back();
+        QVERIFY(day.savedCategory("Cover Page Photo")->isNA);
+        QCOMPARE(day.savedNames().at(3), "Cover Page Photo");
+    }
+
     void countsTheTrailingNumberUp_data()
     {
         QTest::addColumn<QString>("name");
