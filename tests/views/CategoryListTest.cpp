@@ -377,11 +377,11 @@ private slots:
         day.tap("cmdPasteP");
 
         const XmlElement saved = day.savedDocument();
-        const XmlElement original = day.savedCategory(name)->categoryXML;
+        const XmlElement source = day.savedCategory(name)->categoryXML;
         const XmlElement pasted = day.savedCategory(name + " 1")->categoryXML;
 
         const std::vector<XmlElement> pictures = piecesOfType(pasted, Constants::PT_PICTURE);
-        QCOMPARE(pictures.size(), piecesOfType(original, Constants::PT_PICTURE).size());
+        QCOMPARE(pictures.size(), piecesOfType(source, Constants::PT_PICTURE).size());
         for (const XmlElement &picture : pictures) {
             const int id = picture.integer("p_alid");
             int holders = 0;
@@ -398,15 +398,15 @@ private slots:
         }
 
         const std::vector<XmlElement> signatures = piecesOfType(pasted, Constants::PT_ELECTONIC_SIGNATURE);
-        QCOMPARE(signatures.size(), piecesOfType(original, Constants::PT_ELECTONIC_SIGNATURE).size());
+        QCOMPARE(signatures.size(), piecesOfType(source, Constants::PT_ELECTONIC_SIGNATURE).size());
         for (const XmlElement &signature : signatures) {
             const int id = signature.integer("p_idata1");
-            const int originalID =
-                piecesOfType(original, Constants::PT_ELECTONIC_SIGNATURE).front().integer("p_idata1");
-            QVERIFY(id != originalID);
+            const int sourceID =
+                piecesOfType(source, Constants::PT_ELECTONIC_SIGNATURE).front().integer("p_idata1");
+            QVERIFY(id != sourceID);
             std::vector<XmlElement> diagrams;
             for (const XmlElement &diagram : saved.children("template/vx_diagram_list/vx_diagram")) {
-                if (diagram.integer("diagram_id") == id || diagram.integer("diagram_id") == originalID)
+                if (diagram.integer("diagram_id") == id || diagram.integer("diagram_id") == sourceID)
                     diagrams.push_back(diagram);
             }
             QCOMPARE(diagrams.size(), 2u);
