@@ -58,7 +58,9 @@ ScreenRecipe screen(const char *page)
 
 } // namespace
 
-const ScreenRecipe &recipeFor(ScreenId id)
+namespace {
+
+const std::map<ScreenId, ScreenRecipe> &recipes()
 {
     static const std::map<ScreenId, ScreenRecipe> table{
         {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
@@ -86,5 +88,17 @@ const ScreenRecipe &recipeFor(ScreenId id)
 
         // review
     };
-    return table.at(id);
+    return table;
+}
+
+} // namespace
+
+const ScreenRecipe &recipeFor(ScreenId id)
+{
+    return recipes().at(id);
+}
+
+bool hasRecipe(ScreenId id)
+{
+    return recipes().contains(id);
 }

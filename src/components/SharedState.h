@@ -81,6 +81,8 @@ struct HoldState {
 
 struct Clipboards {
     std::shared_ptr<Category> g_ClipBoardCategory;
+    /// The root of the inspection that the category was copied from.
+    XmlElement g_ClipBoardCategoryInspection;
     bool g_bIsInPasteCategoryMode = false;
     std::shared_ptr<CategoryLine> g_ClipBoardLine;
     bool g_bIsInPasteLineMode = false;

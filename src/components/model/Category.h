@@ -76,7 +76,8 @@ public:
 
     // Completion, of the shown lines that ask for an answer. Where there are none the share is 1.
 
-    bool isCoverPage() const { return categoryName == CoverPageName; }
+    /// A category may bear the cover page's name; the entry itself stands at no position.
+    bool isCoverPage() const { return iOrdinal == -1 && !categoryXML; }
     bool isCategoryComplete() const;
     /// From 0 to 1.
     double getCategoryCompletePercent() const;

@@ -26,24 +26,6 @@ void dropUnusedParts(const XmlElement &root)
     }
 }
 
-/// False when the record's data cannot be decoded. The file is only a cache, so a record whose file cannot or
-/// must not be written is still a good one.
-bool writePictureFile(const XmlElement &record)
-{
-    const QByteArrayView data = record.child("image_data").bytes();
-    const bool markedLost = data.size() == 1;
-    const std::optional<QByteArray> picture = markedLost ? std::nullopt : decodeBase64(data);
-    if (!picture)
-        return false;
-
-    const QString name = WSUtils::stripPathFromFileName(record.text("file_name"));
-    if (!WSFileAssistant::isPictureFileName(name))
-        qWarning() << "Not a name for a picture file:" << name;
-    else if (!app().storage.write(name, sourceOf(*picture), Storage::Durability::Cached))
-        qWarning() << "Cannot write the picture file" << name;
-    return true;
-}
-
 void unpackCover(const XmlElement &root)
 {
     const XmlElement record = root.child("cover_page_image/vx_image");
@@ -103,6 +85,22 @@ int nextLibraryID(std::string_view path, std::string_view idName, int first)
 }
 
 } // namespace
+
+bool writePictureFile(const XmlElement &record)
+{
+    const QByteArrayView data = record.child("image_data").bytes();
+    const bool markedLost = data.size() == 1;
+    const std::optional<QByteArray> picture = markedLost ? std::nullopt : decodeBase64(data);
+    if (!picture)
+        return false;
+
+    const QString name = WSUtils::stripPathFromFileName(record.text("file_name"));
+    if (!WSFileAssistant::isPictureFileName(name))
+        qWarning() << "Not a name for a picture file:" << name;
+    else if (!app().storage.write(name, sourceOf(*picture), Storage::Durability::Cached))
+        qWarning() << "Cannot write the picture file" << name;
+    return true;
+}
 
 bool passesTemplateTest(const XmlElement &document)
 {

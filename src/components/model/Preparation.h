@@ -17,6 +17,9 @@ inline constexpr int FirstDisclaimerID = 1001;
 /// Prepares `g_inspectionXML`: drops what is unused or damaged, sets the rating set and the id counters,
 /// lists the categories and writes the picture files. False when the template test refused it.
 [[nodiscard]] bool setupOpenInspection();
+/// Writes the picture of a `vx_image` out to its file. False when the record's data cannot be decoded. The
+/// file is only a cache, so a record whose file cannot or must not be written is still a good one.
+bool writePictureFile(const XmlElement &record);
 /// Rebuilds `g_aCategoryList` from the document.
 void g_BuildGlobalCategoryArray();
 /// Leaves no category and no line selected. What the category had not put back is not put back.

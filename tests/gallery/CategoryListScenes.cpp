@@ -1,0 +1,57 @@
+#include "Gallery.h"
+
+#include "App.h"
+#include "settings/ProgramSettings.h"
+
+namespace {
+
+const Target roofRow = Target("categoryRow").showing("Roof");
+
+void openList(Studio &studio)
+{
+    studio.openExample();
+    studio.open(ScreenId::ChooseCategoryViewV8);
+}
+
+const Scene list("categories-list", [](Studio &studio) {
+    openList(studio);
+    studio.shoot("categories-list");
+
+    app().settings().coverPagePhoto = true;
+    studio.open(ScreenId::ChooseCategoryViewV8);
+    studio.shoot("categories-list-cover");
+});
+
+const Scene editBar("categories-edit-bar", [](Studio &studio) {
+    openList(studio);
+    const Target garageRow = Target("categoryRow").showing("Garage");
+    studio.scrollTo(garageRow);
+    studio.hold(garageRow, 1600ms);
+    studio.tap("cmdNA");
+    studio.scrollTo(roofRow);
+    studio.hold(roofRow, 1600ms);
+    studio.shoot("categories-edit-bar");
+
+    studio.tap("cmdDelete");
+    studio.shoot("categories-delete-question");
+    studio.tap("cmdDeleteDeclined");
+
+    studio.tap("cmdCopy");
+    studio.hold(roofRow, 1600ms);
+    studio.shoot("categories-paste-bar");
+    studio.tap("cmdCancel");
+
+    studio.tap("cmdRename");
+    studio.shoot("categories-rename");
+});
+
+const Scene saveAs("categories-save-as", [](Studio &studio) {
+    openList(studio);
+    studio.tap("cmdSaveV8");
+    studio.shoot("categories-save-as");
+    studio.fill("textNewInspectionName", "NewInspection");
+    studio.tap("cmdCloseEditName");
+    studio.shoot("categories-save-as-refused");
+});
+
+} // namespace
