@@ -29,14 +29,12 @@ Rectangle {
             objectName: "cmdEmailV8"
             text: qsTr("E-mail PDF")
             glyph: Icons.pdf
-            enabled: toolbar.view.uploadAvailable
             onClicked: toolbar.view.EmailPDF()
         }
         ToolbarButton {
             objectName: "cmdUploadV8"
             text: qsTr("Upload")
             glyph: Icons.upload
-            enabled: toolbar.view.uploadAvailable
             onClicked: toolbar.view.Upload()
         }
         ToolbarButton {

@@ -45,6 +45,7 @@ QString withoutSuffix(const QString &fileName)
 ChooseCategoryViewV8::ChooseCategoryViewV8()
 {
     connect(groupConnecting(), &BusyPanel::changed, this, &ChooseCategoryViewV8::panelsChanged);
+    connect(&m_upload, &InspectionUpload::workingChanged, this, &ChooseCategoryViewV8::panelsChanged);
     connect(this, &Screen::pointerPressed, this, [this](QPointF position) {
         m_pointer = position;
         stopClickOnce = false;
@@ -87,7 +88,8 @@ void ChooseCategoryViewV8::commit()
 
 bool ChooseCategoryViewV8::isListEnabled()
 {
-    return !groupConnecting()->isShown() && m_newNamePanel == Panel::Hidden && m_rename == Panel::Hidden;
+    return !groupConnecting()->isShown() && !m_upload.isWorking() && m_newNamePanel == Panel::Hidden
+           && m_rename == Panel::Hidden;
 }
 
 QString ChooseCategoryViewV8::categoryName() const
@@ -275,14 +277,12 @@ void ChooseCategoryViewV8::cmdCancel_clickHandler()
 
 void ChooseCategoryViewV8::EmailPDF()
 {
-    if (groupConnecting()->isShown() || !isUploadAvailable())
-        return;
+    m_upload.EmailPDF();
 }
 
 void ChooseCategoryViewV8::Upload()
 {
-    if (groupConnecting()->isShown() || !isUploadAvailable())
-        return;
+    m_upload.Upload();
 }
 
 bool ChooseCategoryViewV8::isCompletenessAvailable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CategoryRows.h"
+#include "InspectionUpload.h"
 #include "Screen.h"
 
 #include "ScreenId.h"
@@ -20,7 +21,6 @@ class ChooseCategoryViewV8 : public Screen {
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileNameChanged)
     Q_PROPERTY(bool listEnabled READ isListEnabled NOTIFY panelsChanged)
     Q_PROPERTY(bool toolbarEnabled READ isToolbarEnabled NOTIFY panelsChanged)
-    Q_PROPERTY(bool uploadAvailable READ isUploadAvailable CONSTANT)
     Q_PROPERTY(bool reviewAvailable READ isReviewAvailable CONSTANT)
     Q_PROPERTY(bool completenessAvailable READ isCompletenessAvailable CONSTANT)
     Q_PROPERTY(bool picturesAvailable READ arePicturesAvailable CONSTANT)
@@ -65,8 +65,7 @@ public:
     Q_INVOKABLE void cmdClose_clickHandler(int row);
     Q_INVOKABLE void cmdCancel_clickHandler();
 
-    // The toolbar. Each does nothing while the busy panel shows. Upload and the e-mailed report stay disabled
-    // until the upload flow is part of the screen.
+    // The toolbar. Each does nothing while the busy panel shows.
 
     Q_INVOKABLE void EmailPDF();
     Q_INVOKABLE void Upload();
@@ -101,7 +100,6 @@ private:
     /// A panel is open, or on its way out after its button.
     enum class Panel { Hidden, Open, Closing };
 
-    static bool isUploadAvailable() { return false; }
     static bool isReviewAvailable() { return false; }
     static bool isCompletenessAvailable();
     static bool arePicturesAvailable();
@@ -138,4 +136,5 @@ private:
     /// The name that waits for the inspector to allow overwriting its file.
     QString m_overwritten;
     Panel m_rename = Panel::Hidden;
+    InspectionUpload m_upload{*this};
 };
