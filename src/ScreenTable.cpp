@@ -3,7 +3,13 @@
 #include "WarningMessageView.h"
 
 // account
+#include "ContactUsEmailView.h"
+#include "ContactUsView.h"
+#include "GetOWClientInfoView.h"
 #include "MainHomeView.h"
+#include "ProgramSettingsChooseInspectorView.h"
+#include "ProgramSettingsEditAlternateCloudSiteView.h"
+#include "ProgramSettingsView.h"
 #include "Startup1View.h"
 #include "Startup2View.h"
 #include "StartupLicenseAgreementView.h"
@@ -14,6 +20,9 @@
 // editors
 
 // files
+#include "DeleteFileView.h"
+#include "FileManagerView.h"
+#include "OpenInspectionView.h"
 
 // notes
 
@@ -67,6 +76,17 @@ const ScreenRecipe &recipeFor(ScreenId id)
         {ScreenId::StartupLicenseAgreementView,
          screen<StartupLicenseAgreementView>("Views/Account/StartupLicenseAgreementPage")},
         {ScreenId::MainHomeView, screen<MainHomeView>("Views/Account/MainHomePage")},
+        {ScreenId::ProgramSettingsView, screen<ProgramSettingsView>("Views/Account/ProgramSettingsPage")},
+        {ScreenId::ProgramSettingsChooseInspectorView,
+         screen<ProgramSettingsChooseInspectorView>("Views/Account/ProgramSettingsChooseInspectorPage")},
+        {ScreenId::ProgramSettingsEditAlternateCloudSiteView,
+         screen<ProgramSettingsEditAlternateCloudSiteView>(
+             "Views/Account/ProgramSettingsEditAlternateCloudSitePage")},
+        {ScreenId::ContactUsView, screen<ContactUsView>("Views/Account/ContactUsPage")},
+        {ScreenId::ContactUsEmailView, screen<ContactUsEmailView>("Views/Account/ContactUsEmailPage")},
+        {ScreenId::ContactUsEmailViewSend,
+         screen<ContactUsEmailViewSend>("Views/Account/ContactUsEmailSendPage")},
+        {ScreenId::GetOWClientInfoView, screen<GetOWClientInfoView>("Views/Account/GetOWClientInfoPage")},
 
         // categories
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
@@ -74,6 +94,9 @@ const ScreenRecipe &recipeFor(ScreenId id)
         // editors
 
         // files
+        {ScreenId::OpenInspectionView, screen<OpenInspectionView>("Views/Files/OpenInspectionPage")},
+        {ScreenId::FileManagerView, screen<FileManagerView>("Views/Files/FileManagerPage")},
+        {ScreenId::DeleteFileView, screen<DeleteFileView>("Views/Files/DeleteFilePage")},
 
         // notes
 
