@@ -41,8 +41,8 @@ private:
     void webConnection_ResultHandler(const Cloud::Outcome &outcome);
     void fill();
 
-    QStringList m_values{6};
-    QVariantList m_failed{6};
+    QStringList m_values = QStringList(6);
+    QVariantList m_failed = QVariantList(6);
     QString m_title;
     /// Owns the latest request, so that the inspection is filled and saved at most once.
     QPointer<QObject> m_request;
