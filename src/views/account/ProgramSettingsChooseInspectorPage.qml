@@ -32,7 +32,7 @@ ScreenPage {
             objectName: "inspectorRow"
             width: ListView.view.width
             text: modelData
-            glyph: index === page.view.selectedRow ? Icons.checkCircle : Icons.circle
+            glyph: index === page.view.selectedRow ? Icons.checkCircle : Icons.oval
             highlighted: index === page.view.selectedRow
             onClicked: page.view.listInspectorNames_clickHandler(index)
             onDoubleClicked: page.view.listInspectorNames_doubleClickHandler()

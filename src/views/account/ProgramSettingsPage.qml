@@ -20,6 +20,43 @@ ScreenPage {
         onClicked: page.view.cmdDone_clickHandler()
     }
 
+    // A colour setting with the brush that opens the picker, drawn in that colour.
+    component ColorRow: Item {
+        id: colorRow
+
+        property alias text: caption.text
+        property alias buttonName: brush.objectName
+        property color color
+
+        signal clicked()
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(Theme.rowHeight, caption.implicitHeight)
+
+        Label {
+            id: caption
+            anchors.left: parent.left
+            anchors.right: brush.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.Wrap
+        }
+
+        CustomComponentButtonFontIcon {
+            id: brush
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.rowHeight
+            height: Theme.rowHeight - Theme.gapSmall
+            text: caption.text
+            glyph: Icons.brush
+            fontSize: Theme.rowHeight * 0.6
+            buttonColor: Theme.surface
+            labelColor: colorRow.color
+            onClicked: colorRow.clicked()
+        }
+    }
+
     FormView {
         id: form
         anchors.fill: parent
@@ -184,40 +221,20 @@ ScreenPage {
         SettingsSection {
             title: qsTr("Colours")
 
-            Repeater {
-                model: [
-                    { name: "cmdButtonColor", text: qsTr("Buttons and title bar"), button: true },
-                    { name: "cmdIconColor", text: qsTr("Icons"), button: false }
-                ]
+            ColorRow {
+                objectName: "hGroupButtonColor"
+                buttonName: "cmdButtonColor"
+                text: qsTr("Buttons and title bar")
+                color: page.view.buttonColor
+                onClicked: page.view.cmdButtonColor_clickHandler()
+            }
 
-                RowLayout {
-                    id: colorRow
-                    required property var modelData
-
-                    objectName: modelData.button ? "hGroupButtonColor" : "hGroupIconColor"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Theme.rowHeight
-                    spacing: Theme.gap
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: colorRow.modelData.text
-                        wrapMode: Text.Wrap
-                    }
-
-                    CustomComponentButtonFontIcon {
-                        objectName: colorRow.modelData.name
-                        implicitWidth: Theme.rowHeight
-                        implicitHeight: Theme.rowHeight - Theme.gapSmall
-                        text: colorRow.modelData.text
-                        glyph: Icons.brush
-                        fontSize: Theme.rowHeight * 0.6
-                        buttonColor: Theme.surface
-                        labelColor: colorRow.modelData.button ? page.view.buttonColor : page.view.iconColor
-                        onClicked: colorRow.modelData.button ? page.view.cmdButtonColor_clickHandler()
-                                                             : page.view.cmdIconColor_clickHandler()
-                    }
-                }
+            ColorRow {
+                objectName: "hGroupIconColor"
+                buttonName: "cmdIconColor"
+                text: qsTr("Icons")
+                color: page.view.iconColor
+                onClicked: page.view.cmdIconColor_clickHandler()
             }
         }
 
