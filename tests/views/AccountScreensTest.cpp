@@ -250,6 +250,12 @@ private slots:
         QCOMPARE(answerOf(saved, "~FOOrd2a"), "Springfield");
         QCOMPARE(answerOf(saved, "~FOOrd7"), "Jane Smith");
         QCOMPARE(answerOf(app().inspection.g_inspectionXML, "~FOOrd2c"), "62704");
+        const auto &categories = app().inspection.g_aCategoryList;
+        const auto general = std::ranges::find_if(categories, [](const auto &category) {
+            return category->categoryName == u"General Information";
+        });
+        QVERIFY(general != categories.end());
+        QVERIFY((*general)->categoryXML.toBytes().contains("<p_sdata3>Jane Smith</p_sdata3>"));
         QCOMPARE(day.cloud.lastRequest("OstwickSelect2014").text("clientEmail"), "jane@example.invalid");
 
         // A second intake for the same client and address keeps the first file.

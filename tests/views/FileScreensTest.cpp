@@ -184,6 +184,21 @@ private slots:
         QVERIFY(app().inspection.g_openFileName.isEmpty());
     }
 
+    void aTemplateDownloadReplacesTheDevicesTemplate()
+    {
+        Workday day;
+        day.putFile("House.tmx", "an older template");
+        day.cloud.putOnDrive("House.tmx", sample("House.tmx"));
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionTemplates");
+        day.tap(CloudBox);
+        day.tap(fileRow("House.tmx"));
+        day.tap("cmdUploadDownload");
+        QVERIFY(!day.sees("groupConnecting"));
+        QCOMPARE(day.file("House.tmx"), sample("House.tmx"));
+    }
+
     void aFileThatCannotBeReadIsNotUploaded()
     {
         Workday day;

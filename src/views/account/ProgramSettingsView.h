@@ -80,6 +80,8 @@ public:
 
     void goBack() override;
     void backKey() override;
+    /// Keeps a typed account when the application is sent away before the field lost the focus.
+    void commit() override { credentials_focusOutHandler(); }
 
     /// Reads the decimal number in a typed picture height; a comma counts as the point. Nothing for a text
     /// that holds no number, or more than one point.
