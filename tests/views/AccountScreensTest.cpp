@@ -132,6 +132,7 @@ private slots:
         day.tap("cmdYes");
         QCOMPARE(day.text("cmdTestConnection"), "Test: Successful");
         QCOMPARE(app().settings().cloudPassword, day.cloud.service.account.password);
+        QCOMPARE(day.item("txtPass").property("text").toString(), day.cloud.service.account.password);
     }
 
     void theAccountPageGetsTheUserNameEscaped()
