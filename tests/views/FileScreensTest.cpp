@@ -60,6 +60,9 @@ private slots:
                 QCOMPARE(first.cloud.driveFile(name), uploaded[name]);
             }
             QVERIFY(uploaded["Example.inspx"].contains("Moss on the north side"));
+            // The inspection is long enough to go in segments; the library goes in one request.
+            QCOMPARE(first.cloud.lastRequest("upload2_partial_file_complete").text("pp5"), "Example.inspx");
+            QCOMPARE(first.cloud.lastRequest("upload_file").text("pp5"), "Default.lvlix");
         }
 
         Workday second;
@@ -197,6 +200,24 @@ private slots:
         day.tap("cmdUploadDownload");
         QVERIFY(!day.sees("groupConnecting"));
         QCOMPARE(day.file("House.tmx"), sample("House.tmx"));
+    }
+
+    void aSilentUploadSaysOffLineUntilCancelled()
+    {
+        Workday day;
+        day.start();
+        day.cloud.staySilent(TestCloud::every("upload_file"));
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionLibraries");
+        day.tap(fileRow("Default.lvlix"));
+        day.tap("cmdUploadDownload");
+        QCOMPARE(day.text("labelCommunicationMessage"), "uploading");
+        QVERIFY(!day.isEnabled("listFiles"));
+        day.wait(5s);
+        QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+        day.tap("cmdCancelConnection");
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(day.isEnabled("listFiles"));
     }
 
     void aFileThatCannotBeReadIsNotUploaded()

@@ -161,7 +161,8 @@ void FileManagerView::uploadEnded(const Cloud::Outcome &outcome)
 {
     timerOffline.stop();
     // The last reply is being handled, so its owner may not go at once.
-    m_upload->deleteLater();
+    if (m_upload)
+        m_upload->deleteLater();
     m_upload = nullptr;
     enableControls(true);
     if (outcome.ok)
