@@ -27,7 +27,7 @@ const std::array<std::pair<QLatin1String, GetOWClientInfoView::Field>, 5> Answer
 } // namespace
 
 GetOWClientInfoView::GetOWClientInfoView()
-    : m_title(tr("Inspection Data"))
+    : m_title(tr("Who is the client, and where is the property?"))
 {
 }
 
