@@ -3,7 +3,13 @@
 #include "WarningMessageView.h"
 
 // account
+#include "ContactUsEmailView.h"
+#include "ContactUsView.h"
+#include "GetOWClientInfoView.h"
 #include "MainHomeView.h"
+#include "ProgramSettingsChooseInspectorView.h"
+#include "ProgramSettingsEditAlternateCloudSiteView.h"
+#include "ProgramSettingsView.h"
 #include "Startup1View.h"
 #include "Startup2View.h"
 #include "StartupLicenseAgreementView.h"
@@ -16,6 +22,9 @@
 
 // files
 #include "GetInspectionFileNameView.h"
+#include "DeleteFileView.h"
+#include "FileManagerView.h"
+#include "OpenInspectionView.h"
 
 // notes
 
@@ -71,6 +80,17 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         {ScreenId::StartupLicenseAgreementView,
          screen<StartupLicenseAgreementView>("Views/Account/StartupLicenseAgreementPage")},
         {ScreenId::MainHomeView, screen<MainHomeView>("Views/Account/MainHomePage")},
+        {ScreenId::ProgramSettingsView, screen<ProgramSettingsView>("Views/Account/ProgramSettingsPage")},
+        {ScreenId::ProgramSettingsChooseInspectorView,
+         screen<ProgramSettingsChooseInspectorView>("Views/Account/ProgramSettingsChooseInspectorPage")},
+        {ScreenId::ProgramSettingsEditAlternateCloudSiteView,
+         screen<ProgramSettingsEditAlternateCloudSiteView>(
+             "Views/Account/ProgramSettingsEditAlternateCloudSitePage")},
+        {ScreenId::ContactUsView, screen<ContactUsView>("Views/Account/ContactUsPage")},
+        {ScreenId::ContactUsEmailView, screen<ContactUsEmailView>("Views/Account/ContactUsEmailPage")},
+        {ScreenId::ContactUsEmailViewSend,
+         screen<ContactUsEmailViewSend>("Views/Account/ContactUsEmailSendPage")},
+        {ScreenId::GetOWClientInfoView, screen<GetOWClientInfoView>("Views/Account/GetOWClientInfoPage")},
 
         // categories
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
@@ -81,6 +101,9 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         // files
         {ScreenId::GetInspectionFileNameView,
          screen<GetInspectionFileNameView>("Views/Files/GetInspectionFileNamePage")},
+        {ScreenId::OpenInspectionView, screen<OpenInspectionView>("Views/Files/OpenInspectionPage")},
+        {ScreenId::FileManagerView, screen<FileManagerView>("Views/Files/FileManagerPage")},
+        {ScreenId::DeleteFileView, screen<DeleteFileView>("Views/Files/DeleteFilePage")},
 
         // notes
 

@@ -57,7 +57,7 @@ enum class ScreenId {
     GetInspectionFileNameView,
     OpenInspectionView,
     FileManagerView,
-    DeleteFileView,
+    DeleteFileView, ///< Data: a QVariantMap with the file's "name" and "onDrive", a bool.
 };
 Q_ENUM_NS(ScreenId)
 

@@ -1,0 +1,284 @@
+#include "Workday.h"
+
+#include "model/CategoryLine.h"
+#include "model/Opening.h"
+#include "model/Saving.h"
+
+#include <QTest>
+
+namespace {
+
+const Target CloudBox("chkLookinCloud");
+
+Target fileRow(const QString &name)
+{
+    return Target("labelInspectionList").showing(name);
+}
+
+/// Opens the file that the open-inspection screen lists, and waits for the delay after the tap.
+void openListed(Workday &day, const QString &name, bool fromCloud)
+{
+    day.open(ScreenId::OpenInspectionView);
+    if (fromCloud)
+        day.tap(CloudBox);
+    day.tap(fileRow(name));
+    day.wait(1s);
+}
+
+int pictureCount(const XmlElement &document)
+{
+    int count = 0;
+    for (const XmlElement &category : document.child("template/categories").children("category"))
+        count += int(category.toBytes().count(".jpg</p_sdata1>"));
+    return count;
+}
+
+} // namespace
+
+class FileScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anInspectionTravelsThroughTheCloudWithItsLibrary()
+    {
+        QMap<QString, QByteArray> uploaded;
+        {
+            Workday first;
+            first.openExample();
+            first.selectCategory("Roof");
+            first.line("Roof", "Covering:")->setDescription1("Moss on the north side");
+            g_save();
+            first.open(ScreenId::FileManagerView);
+            first.tap(fileRow("Example.inspx"));
+            first.tap("cmdUploadDownload");
+            first.tap("optionLibraries");
+            first.tap(fileRow("Default.lvlix"));
+            first.tap("cmdUploadDownload");
+            QVERIFY(!first.sees("groupConnecting"));
+            for (const char *name : {"Example.inspx", "Default.lvlix"}) {
+                uploaded[name] = first.file(name);
+                QCOMPARE(first.cloud.driveFile(name), uploaded[name]);
+            }
+            QVERIFY(uploaded["Example.inspx"].contains("Moss on the north side"));
+            // The inspection is long enough to go in segments; the library goes in one request.
+            QCOMPARE(first.cloud.lastRequest("upload2_partial_file_complete").text("pp5"), "Example.inspx");
+            QCOMPARE(first.cloud.lastRequest("upload_file").text("pp5"), "Default.lvlix");
+        }
+
+        Workday second;
+        for (auto file = uploaded.cbegin(); file != uploaded.cend(); ++file)
+            second.cloud.putOnDrive(file.key(), file.value());
+        QVERIFY(second.storage.remove("Default.lvlix"));
+        QVERIFY(second.storage.remove("Example.inspx"));
+        second.start();
+        openListed(second, "Example.inspx", true);
+
+        QCOMPARE(second.screen(), ScreenId::ChooseCategoryViewV8);
+        QCOMPARE(app().inspection.g_openFileName, "Example.inspx");
+        QCOMPARE(app().library.g_openLibraryName, "Default.lvlix");
+        QCOMPARE(second.file("Example.inspx"), uploaded["Example.inspx"]);
+        QCOMPARE(second.file("Default.lvlix"), uploaded["Default.lvlix"]);
+        QCOMPARE(second.line("Roof", "Covering:")->desc, "Moss on the north side");
+        const XmlElement original = XmlElement::parse(uploaded["Example.inspx"]);
+        QVERIFY(pictureCount(original) > 0);
+        QCOMPARE(pictureCount(app().inspection.g_inspectionXML), pictureCount(original));
+        QCOMPARE(app().inspection.g_inspectionXML.child("template/categories").toBytes(),
+                 original.child("template/categories").toBytes());
+    }
+
+    void aDownloadKeepsEveryInspectionOfTheDevice_data()
+    {
+        QTest::addColumn<QStringList>("onDevice");
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("free") << QStringList() << "Smith.inspx"
+                              << "Smith.inspx";
+        QTest::newRow("taken twice") << QStringList{"Smith.inspx", "Smith(copy 2).inspx"} << "Smith.inspx"
+                                     << "Smith(copy 3).inspx";
+        QTest::newRow("a temporary twin") << QStringList{"Smith.inspx.tmp"} << "Smith.inspx"
+                                          << "Smith(copy 2).inspx";
+        QTest::newRow("the unnamed one") << QStringList() << "NewInspection.inspx"
+                                         << "NewInspection(copy 2).inspx";
+    }
+
+    void aDownloadKeepsEveryInspectionOfTheDevice()
+    {
+        QFETCH(QStringList, onDevice);
+        QFETCH(QString, download);
+        Workday day;
+        for (const QString &name : onDevice)
+            day.putFile(name, "kept");
+        day.cloud.putOnDrive(download, sample("Example.inspx"));
+        day.start();
+        openListed(day, download, true);
+
+        QTEST(app().inspection.g_openFileName, "stored");
+        for (const QString &name : onDevice)
+            QCOMPARE(day.file(name), "kept");
+    }
+
+    void hostileNamesAndErrorRepliesChangeNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("a path") << "../x.inspx" << sample("Example.inspx");
+        QTest::newRow("the settings") << "settings.xml" << sample("Example.inspx");
+        QTest::newRow("an error reply") << "Smith.inspx" << QByteArray("Error #12 - No such file");
+    }
+
+    void hostileNamesAndErrorRepliesChangeNoFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, reply);
+        Workday day;
+        day.start();
+        const QByteArray settings = day.file("settings.xml");
+        day.cloud.answerWith("get_inspection_file_list", "<r><inspections><inspection>" + name.toUtf8()
+                                                             + "</inspection></inspections></r>");
+        day.cloud.answerWith("get_file", reply);
+        openListed(day, name, true);
+
+        QCOMPARE(day.screen(), ScreenId::WarningMessageView);
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QCOMPARE(day.file("settings.xml"), settings);
+        QVERIFY(!QFile::exists(day.folder.filePath("../x.inspx")));
+        QVERIFY(!(day.storage.size("Smith.inspx") >= 0));
+
+        // The file manager's download takes the same road.
+        day.cloud.answerWith("get_file_list", "<r><files><file>" + name.toUtf8() + "</file></files></r>");
+        day.cloud.answerWith("get_file", reply);
+        day.open(ScreenId::FileManagerView);
+        day.tap(CloudBox);
+        day.tap(fileRow(name));
+        day.tap("cmdUploadDownload");
+        QCOMPARE(day.file("settings.xml"), settings);
+        QVERIFY(!(day.storage.size("Smith.inspx") >= 0));
+        day.tap("cmdCancelConnection");
+    }
+
+    void aDamagedFileLeavesNothingOpenAndTheOpenOneSaved()
+    {
+        Workday day;
+        day.openExample();
+        day.selectCategory("Roof");
+        day.line("Roof", "Covering:")->setDescription1("Moss on the north side");
+        day.putFile("Broken.inspx", "<inspection><template><categ");
+        openListed(day, "Broken.inspx", false);
+
+        QCOMPARE(day.screen(), ScreenId::WarningMessageView);
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QVERIFY(!app().inspection.g_inspectionXML);
+        QVERIFY(day.file("Example.inspx").contains("Moss on the north side"));
+        QCOMPARE(day.file("Broken.inspx"), "<inspection><template><categ");
+    }
+
+    void aReplyAfterTheScreenWasLeftIsDropped()
+    {
+        Workday day;
+        day.cloud.putOnDrive("Smith.inspx", sample("Example.inspx"));
+        day.start();
+        day.cloud.hold(TestCloud::every("get_file"));
+        openListed(day, "Smith.inspx", true);
+        day.back();
+        day.cloud.release();
+        day.settle();
+        QCOMPARE(day.screen(), ScreenId::MainHomeView);
+        QVERIFY(!(day.storage.size("Smith.inspx") >= 0));
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+    }
+
+    void aTemplateDownloadReplacesTheDevicesTemplate()
+    {
+        Workday day;
+        day.putFile("House.tmx", "an older template");
+        day.cloud.putOnDrive("House.tmx", sample("House.tmx"));
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionTemplates");
+        day.tap(CloudBox);
+        day.tap(fileRow("House.tmx"));
+        day.tap("cmdUploadDownload");
+        QVERIFY(!day.sees("groupConnecting"));
+        QCOMPARE(day.file("House.tmx"), sample("House.tmx"));
+    }
+
+    void aSilentUploadSaysOffLineUntilCancelled()
+    {
+        Workday day;
+        day.start();
+        day.cloud.staySilent(TestCloud::every("upload_file"));
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionLibraries");
+        day.tap(fileRow("Default.lvlix"));
+        day.tap("cmdUploadDownload");
+        QCOMPARE(day.text("labelCommunicationMessage"), "uploading");
+        QVERIFY(!day.isEnabled("listFiles"));
+        day.wait(5s);
+        QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+        day.tap("cmdCancelConnection");
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(day.isEnabled("listFiles"));
+    }
+
+    void aFileThatCannotBeReadIsNotUploaded()
+    {
+        Workday day;
+        day.putSamples({"Default.lvlix"});
+        day.storage.fails = [](FlakyStorage::Step step, const QString &name) {
+            return step == FlakyStorage::Step::Read && name == "Default.lvlix";
+        };
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionLibraries");
+        day.tap(fileRow("Default.lvlix"));
+        day.tap("cmdUploadDownload");
+        QVERIFY(day.text("labelCommunicationMessage").contains("could not be read"));
+        for (const QString &exchange : day.cloud.exchanges())
+            QVERIFY(!exchange.startsWith("upload"));
+    }
+
+    void deletingTheOpenInspectionClosesIt()
+    {
+        Workday day;
+        day.openExample();
+        day.selectCategory("Roof");
+        day.line("Roof", "Covering:")->setDescription1("Moss");
+        day.open(ScreenId::FileManagerView);
+        day.tap(fileRow("Example.inspx"));
+        day.tap("cmdDelete");
+        QCOMPARE(day.text("labelFileName"), "Example.inspx");
+        day.tap("cmdContinue");
+
+        QCOMPARE(day.screen(), ScreenId::FileManagerView);
+        QVERIFY(!day.sees(fileRow("Example.inspx")));
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        day.background();
+        QVERIFY(!(day.storage.size("Example.inspx") >= 0));
+    }
+
+    void aCloudFileIsDeletedByItsFlag()
+    {
+        Workday day;
+        day.putSamples({"House.tmx"});
+        day.cloud.putOnDrive("House.tmx", sample("House.tmx"));
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionTemplates");
+        day.tap(CloudBox);
+        day.tap(fileRow("House.tmx"));
+        day.tap("cmdDelete");
+        day.back(); // Deletes nothing.
+        QVERIFY(!day.cloud.driveFile("House.tmx").isEmpty());
+
+        QVERIFY(day.isEnabled(fileRow("House.tmx"))); // The cloud list again.
+        day.tap(fileRow("House.tmx"));
+        day.tap("cmdDelete");
+        day.tap("cmdContinue");
+        QCOMPARE(day.cloud.lastRequest("delete_file").text("pp5"), "House.tmx");
+        QVERIFY(day.cloud.driveFile("House.tmx").isEmpty());
+        QCOMPARE(day.file("House.tmx"), sample("House.tmx"));
+    }
+};
+
+QTEST_MAIN(FileScreensTest)
+#include "FileScreensTest.moc"
