@@ -10,6 +10,7 @@
 
 // categories
 #include "ChooseCategoryViewV8.h"
+#include "EditCategoryView.h"
 
 // editors
 
@@ -70,6 +71,7 @@ const ScreenRecipe &recipeFor(ScreenId id)
 
         // categories
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
+        {ScreenId::EditCategoryView, screen<EditCategoryView>("Views/Categories/EditCategoryPage")},
 
         // editors
 
