@@ -37,10 +37,10 @@ Item {
         height: note.height
         horizontalAlignment: note.box ? Text.AlignHCenter : Text.AlignLeft
         leftPadding: note.box ? 0 : Theme.gapSmall
-        styleClass: note.box ? "fontSizeMinusFour" : "fontSizeMinusTwo"
+        styleClass: "fontSizeMinusFour"
         text: note.text
         color: note.warning ? Theme.danger : note.box ? Theme.mutedInk : note.noteColor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
     }
 }

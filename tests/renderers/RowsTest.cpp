@@ -1,9 +1,11 @@
 #include "../components/model/SmallInspection.h"
 
+#include "LineRows.h"
 #include "RowAnswers.h"
 #include "RowChoice.h"
 #include "RowShapes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Constants;
@@ -165,6 +167,62 @@ private slots:
         QCOMPARE(RowAnswers::ratingStyle(3), "fontSizePlusTwo");
         QCOMPARE(RowAnswers::ratingStyle(5), "fontSizeStandard");
         QCOMPARE(RowAnswers::ratingStyle(8), "fontSizeMinusFour");
+    }
+
+    void aHoldWithoutAListShowsTheMessageAndLetsGo()
+    {
+        using namespace Markup;
+        SmallInspection test(category("Roof", line(pieces("RQN"))));
+        LineRows rows(test.listed(), test.clock, app().hold);
+        const QModelIndex row = rows.index(0);
+        const auto description = [&] { return rows.data(row, LineRows::DescriptionRole).toString(); };
+        rows.press(0, Description, QRectF(0, 0, 400, 50), QPointF(200, 25));
+        test.clock.advance(599ms);
+        QCOMPARE(rows.data(row, LineRows::HeldRole).toUInt(), Cells(NoCell));
+        test.clock.advance(1ms);
+        QCOMPARE(rows.data(row, LineRows::HeldRole).toUInt(), Cells(Description));
+        QVERIFY(rows.isHolding());
+        test.clock.advance(800ms);
+        QCOMPARE(description(), LineRows::NoList);
+        QCOMPARE(test.lineAt().desc, "");
+        test.clock.advance(800ms);
+        QCOMPARE(description(), LineRows::NoList);
+        test.clock.advance(800ms);
+        QCOMPARE(description(), "");
+        QVERIFY(!rows.isHolding());
+        QVERIFY(!app().hold.g_bMouseDown && !app().hold.g_bDescriptionActive);
+        rows.pointerReleased(QPointF(200, 25));
+        QCOMPARE(test.lineAt().desc, "");
+    }
+
+    void theHoldPeriodsFollowTheCell_data()
+    {
+        QTest::addColumn<uint>("cell");
+        QTest::addColumn<int>("expandsAt");
+        QTest::newRow("description") << uint(Description) << 600;
+        QTest::newRow("rating") << uint(Rows::Rating) << 540;
+        QTest::newRow("note") << uint(Note) << 780;
+    }
+
+    void theHoldPeriodsFollowTheCell()
+    {
+        QFETCH(uint, cell);
+        QFETCH(int, expandsAt);
+        using namespace Markup;
+        SmallInspection test(category("Roof", line(pieces("RQN"))));
+        LineRows rows(test.listed(), test.clock, app().hold);
+        rows.press(0, Cell(cell), QRectF(0, 0, 400, 50), QPointF(200, 25));
+        test.clock.advance(std::chrono::milliseconds(expandsAt - 1));
+        QVERIFY(!rows.isHolding());
+        test.clock.advance(1ms);
+        QVERIFY(rows.isHolding());
+        // The finger slides more than half a row up: the hold ends at the next tick, and no tap follows.
+        QSignalSpy tapped(&rows, &LineRows::lineTapped);
+        rows.pointerMoved(QPointF(200, -1));
+        test.clock.advance(std::chrono::milliseconds(expandsAt / 3));
+        QVERIFY(!rows.isHolding());
+        rows.pointerReleased(QPointF(200, -1));
+        QCOMPARE(tapped.size(), 0);
     }
 };
 

@@ -73,6 +73,7 @@ private slots:
         QVERIFY(!day.sees(day.cell("Driveway:", "groupPrompt")));
         QVERIFY(!day.sees(day.cell("Driveway:", "groupRating")));
         QVERIFY(day.flags().g_bDescriptionActive);
+        QVERIFY(!day.item("listLines").property("interactive").toBool()); // The list stands still.
         QCOMPARE(day.line("Driveway:")->desc, "");
 
         day.wait(800ms);
@@ -339,6 +340,142 @@ private slots:
         QCOMPARE(day.text("labelCurrentCategoryV8"), "Roof");
         QCOMPARE(day.savedLine(Grounds, "Walks:")->desc, "");
         QCOMPARE(day.line("Walks:")->desc, answer);
+    }
+
+    void theNoteOpensTheEditorUnlessItsHoldHadCollapsedTheRow()
+    {
+        Editor day;
+        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
+        day.tap(day.cell("Walks:", "groupNote"));
+        QCOMPARE(tapped.size(), 1);
+        day.press(day.cell("Walks:", "groupNote"));
+        day.wait(779ms);
+        QVERIFY(day.sees(day.cell("Walks:", "groupPrompt")));
+        day.wait(1ms);
+        QVERIFY(day.flags().g_bNoteActive);
+        day.release();
+        QCOMPARE(tapped.size(), 1);
+    }
+
+    void notApplicableDimsTheListAndIsWrittenBack()
+    {
+        Editor day;
+        QVERIFY(day.sees("imageNACheckBoxV8"));
+        day.tap("imageNACheckBoxV8");
+        QVERIFY(app().inspection.g_selectedCategory->isNA);
+        QCOMPARE(day.item("listLines").opacity(), 0.5);
+        day.tap("imageNACheckBoxV8");
+        QCOMPARE(day.item("listLines").opacity(), 1);
+        day.background();
+        QVERIFY(!day.savedCategory(Grounds)->isNA);
+        QCOMPARE(day.savedCategory(Grounds)->categoryXML.text("cat_na"), "0");
+    }
+
+    void anOptionRowStepsItsChoiceByDoubleTap()
+    {
+        Workday day;
+        day.openNew();
+        day.selectCategory("Roof");
+        day.open(ScreenId::EditCategoryView);
+        const auto &line = app().inspection.g_selectedCategory->lines.front();
+        QCOMPARE(line->flexType, Constants::FLEX_LINE_TYPE_OPTION_LIST);
+        const QStringList options = line->GetOptionList();
+        QVERIFY(!options.isEmpty());
+        for (const QString &option : options + QStringList{""}) {
+            day.doubleTap(Target("groupOption").part(Target("labelLineDescription")));
+            QCOMPARE(line->GetOptionListAnswerText(), option);
+            QCOMPARE(day.text(Target("groupOption").part(Target("labelLineDescription"))), option);
+        }
+        QSignalSpy tapped(app().g_CurrentViewInContext.data(), SIGNAL(lineTapped(int)));
+        day.tap(Target("groupOption").part(Target("groupOptImages")));
+        QCOMPARE(tapped.size(), 1);
+    }
+
+    void aComponentIsDeletedFromItsOwnRow()
+    {
+        Workday day;
+        day.openExample();
+        day.selectCategory("Bathrooms");
+        day.open(ScreenId::EditCategoryView);
+        auto &lines = app().inspection.g_selectedCategory->lines;
+        QVERIFY(!day.sees("deleteButton"));
+        const Target second = Target("lineRow").showing("Bathroom Location:").nth(1);
+        day.tap(second.part(Target("groupDescription")));
+        day.wait(200ms);
+        QCOMPARE(day.count("deleteButton"), 1);
+        QVERIFY(day.sees(second.part(Target("deleteButton"))));
+        // A press on another row does not move the button.
+        day.tap(Target("lineRow").showing("Sink:").part(Target("groupPrompt")));
+        QVERIFY(day.sees(second.part(Target("deleteButton"))));
+
+        const int locations = int(std::ranges::count_if(lines, [](const auto &line) {
+            return line->flexType == Constants::FLEX_LINE_TYPE_COMPONENT_LOCATION;
+        }));
+        const int before = int(lines.size());
+        day.tap(second.part(Target("deleteButton")));
+        day.tap("cmdDeleteDeclined");
+        QCOMPARE(int(app().inspection.g_selectedCategory->lines.size()), before);
+        day.tap(second.part(Target("deleteButton")));
+        day.tap("cmdDeleteConfirm");
+        const auto &after = app().inspection.g_selectedCategory->lines;
+        QVERIFY(int(after.size()) < before);
+        QCOMPARE(int(std::ranges::count_if(after,
+                                           [](const auto &line) {
+                                               return line->flexType
+                                                      == Constants::FLEX_LINE_TYPE_COMPONENT_LOCATION;
+                                           })),
+                 locations - 1);
+        QCOMPARE(day.count(Target("lineRow").showing("Bathroom Location:")), locations - 1);
+    }
+
+    void aPlaceholderAddsOneCopyAndOnlyWhileItsEditorIsInFront()
+    {
+        Workday day;
+        day.openExample();
+        day.selectCategory("Bathrooms");
+        day.open(ScreenId::EditCategoryView);
+        const auto count = [] { return app().inspection.g_selectedCategory->lines.size(); };
+        const size_t before = count();
+        const Target add = Target("lineRow").showing("Add Another Bathroom");
+        day.doubleTap(add);
+        day.wait(200ms);
+        const size_t once = count();
+        QVERIFY(once > before);
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        QCOMPARE(day.count(Target("lineRow").showing("Bathroom Location:")), 3);
+
+        day.press(add);
+        day.release();
+        day.back();
+        day.wait(1s);
+        QVERIFY(day.screen() != ScreenId::EditCategoryView);
+        QCOMPARE(count(), once);
+    }
+
+    void aSectionHeadOpensAndClosesItsSection()
+    {
+        Workday day;
+        day.openNew();
+        day.selectCategory("Roof");
+        day.open(ScreenId::EditCategoryView);
+        const Target head("lineSectionHead");
+        QVERIFY(day.sees(head));
+        const auto headOf = [](const Category &category) {
+            return *std::ranges::find_if(category.lines, [](const auto &line) {
+                return line->flexType == Constants::FLEX_LINE_TYPE_SECTION_BEGIN;
+            });
+        };
+        QCOMPARE(headOf(*app().inspection.g_selectedCategory)->iData1, 0);
+        const int open = day.count("groupPrompt");
+        day.tap(head);
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        const int closed = day.count("groupPrompt");
+        QVERIFY2(closed < open,
+                 qPrintable(QStringLiteral("%1 prompts open, %2 closed").arg(open).arg(closed)));
+        day.background();
+        QCOMPARE(headOf(*day.savedCategory("Roof"))->iData1, 1);
+        day.tap(head);
+        QCOMPARE(day.count("groupPrompt"), open);
     }
 };
 
