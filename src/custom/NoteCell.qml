@@ -17,6 +17,8 @@ Item {
     width: 0
     height: parent ? parent.height : 0
     visible: !collapsed && width > 1
+    // A long word stays inside the cell, except while the hold lets the text reach across the row.
+    clip: textWidth <= width
     Accessible.role: Accessible.Button
     Accessible.name: text
 

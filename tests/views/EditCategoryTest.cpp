@@ -313,6 +313,19 @@ private slots:
         QCOMPARE(day.text("labelCurrentCategoryV8"), "Exterior");
         day.swipe(Screen::Swipe::Right);
         QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
+
+        // A swipe that begins on the toolbar changes nothing.
+        const QRectF toolbar = day.rect("ToolBar");
+        day.drag(toolbar.center() + QPointF(100, 0), toolbar.center() - QPointF(100, 0));
+        QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
+
+        // Before the first and past the last category lies the category list; the file is saved on the way.
+        day.doubleTap(day.cell("Walks:", "groupDescription"));
+        day.swipe(Screen::Swipe::Right);
+        QCOMPARE(day.text("labelCurrentCategoryV8"), "General Information");
+        QVERIFY(!day.savedLine(Grounds, "Walks:")->desc.isEmpty());
+        day.swipe(Screen::Swipe::Right);
+        QVERIFY(day.screen() != ScreenId::EditCategoryView);
     }
 
     void theSliderFlagEndsWithItsPress()

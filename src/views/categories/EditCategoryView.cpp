@@ -6,6 +6,7 @@
 #include "Keyboard.h"
 #include "model/Category.h"
 #include "model/CategoryNavigation.h"
+#include "model/Saving.h"
 #include "settings/ProgramSettings.h"
 #include "text/Texts.h"
 
@@ -134,8 +135,20 @@ void EditCategoryView::imageNACheckBoxV8_clickHandler()
 void EditCategoryView::arrow(int direction)
 {
     groupConnecting()->showWait(tr("Opening"));
+    moveBy(direction);
+}
+
+void EditCategoryView::moveBy(int direction)
+{
     m_category->saveToOpenInspection();
-    swipeCategory(selectedPosition(), direction);
+    const int from = selectedPosition();
+    if (from + direction < 0) {
+        // Before the first category lies the category list, from which the cover page opens too.
+        g_save();
+        app().screens.pop();
+        return;
+    }
+    swipeCategory(from, direction);
 }
 
 void EditCategoryView::swiped(Swipe way)
@@ -144,8 +157,7 @@ void EditCategoryView::swiped(Swipe way)
     if (hold.g_bNoteActive || hold.g_bRatingActive || hold.g_bNoteWithTextActive || hold.g_bDescriptionActive
         || hold.g_bSlideBarActive || renaming())
         return;
-    m_category->saveToOpenInspection();
-    swipeCategory(selectedPosition(), way == Swipe::Left ? 1 : -1);
+    moveBy(way == Swipe::Left ? 1 : -1);
 }
 
 void EditCategoryView::cmdCategoriesDropdown_clickHandler()

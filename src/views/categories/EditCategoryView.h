@@ -101,6 +101,8 @@ protected:
 
 private:
     void arrow(int direction);
+    /// Saves, and opens the next (1) or previous (-1) category; past either end, the category list.
+    void moveBy(int direction);
     /// Opens the shown category at the position after a moment, without saving the file.
     void changeTo(int position);
     void rebuild(Transition how);
