@@ -68,7 +68,6 @@ void TapAndHold::cancel()
 {
     if (m_press)
         finish(false);
-    m_flags.g_bMouseDown = false;
 }
 
 bool TapAndHold::isOffRow() const

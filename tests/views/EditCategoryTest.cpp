@@ -282,20 +282,38 @@ private slots:
         QVERIFY(day.sees(row.part(Target("groupPrompt2"))));
     }
 
+    void aLineIsRenamedWithAHardwareKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("end");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("enter") << "Patio and deck" << Qt::Key_Return << "Patio and deck";
+        QTest::newRow("escape") << "Deck" << Qt::Key_Escape << "Deck";
+        QTest::newRow("nothing a file can hold") << "\u00e9\u00e8" << Qt::Key_Return << "line 4";
+    }
+
     void aLineIsRenamedWithAHardwareKeyboard()
     {
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, end);
+        QFETCH(QString, name);
         Editor day;
+        QCOMPARE(day.line("Patio:")->iOrdinal, 4); // Behind a hidden first line.
         day.hold(day.cell("Patio:", "groupPrompt"), 1600ms);
         day.tap(day.cell("Patio:", "cmdRenameV8"));
         QVERIFY(day.sees("textInputRenameLine"));
         QVERIFY(!day.isEnabled("listLines"));
-        day.key(Qt::Key_Backspace);
-        day.type(" and deck\n");
+        for (int i = 0; i < 20; ++i)
+            day.key(Qt::Key_Backspace); // An empty field leaves the last name.
+        QCOMPARE(app().inspection.g_selectedCategory->lines[4]->prompt, "P");
+        day.type(typed);
+        day.key(end);
         QVERIFY(!day.sees("textInputRenameLine"));
+        QVERIFY(day.isEnabled("listLines"));
         QCOMPARE(day.count("groupEditLineBar"), 0);
-        QVERIFY(day.sees(day.row("Patio and deck")));
+        QVERIFY(day.sees(day.row(name)));
         day.background();
-        QVERIFY(day.savedLine(Grounds, "Patio and deck"));
+        QVERIFY(day.savedLine(Grounds, name));
     }
 
     void swipesMoveOnButNotDuringAHold()
