@@ -5,6 +5,7 @@
 #include "RowChoice.h"
 #include "RowShapes.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -223,6 +224,49 @@ private slots:
         QVERIFY(!rows.isHolding());
         rows.pointerReleased(QPointF(200, -1));
         QCOMPARE(tapped.size(), 0);
+    }
+
+    void theBarKeepsTheRowsInStepWithTheLines()
+    {
+        using namespace Markup;
+        SmallInspection test(
+            category("Roof", question("Covering:") + question("Flashing:") + question("Gutters:")));
+        LineRows rows(test.listed(), test.clock, app().hold);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto prompts = [&] {
+            QStringList shown;
+            for (int i = 0; i < rows.rowCount(); ++i)
+                shown.append(rows.data(rows.index(i), LineRows::PromptRole).toString());
+            return shown;
+        };
+        const auto longPress = [&](int row) {
+            rows.press(row, Prompt, QRectF(0, 50 * row, 400, 50), QPointF(200, 50 * row + 25));
+            test.clock.advance(1500ms);
+            rows.pointerReleased(QPointF(200, 50 * row + 25));
+        };
+
+        longPress(2);
+        QCOMPARE(rows.data(rows.index(2), LineRows::BarRole).toInt(), int(LineRows::Bar::Edit));
+        rows.copyLine();
+        QCOMPARE(rows.editLine(), nullptr);
+        longPress(0);
+        QCOMPARE(rows.data(rows.index(0), LineRows::BarRole).toInt(), int(LineRows::Bar::Paste));
+        rows.pasteLine();
+        QCOMPARE(prompts(), QStringList({"Covering:", "Gutters:", "Flashing:", "Gutters:"}));
+        QVERIFY(app().inspection.g_dataChanged);
+
+        longPress(2);
+        QCOMPARE(rows.data(rows.index(2), LineRows::BarRole).toInt(), int(LineRows::Bar::Edit));
+        rows.askDeleteLine();
+        QCOMPARE(rows.data(rows.index(2), LineRows::BarRole).toInt(), int(LineRows::Bar::Question));
+        QCOMPARE(rows.data(rows.index(2), LineRows::RowHeightRole).toReal(), 1.5 * rows.rowHeight());
+        rows.confirmDeleteLine();
+        QCOMPARE(prompts(), QStringList({"Covering:", "Gutters:", "Gutters:"}));
+        QCOMPARE(test.stored("categories/category/lines/line/pieces/piece/p_sdata1"),
+                 "Covering:|Gutters:|Gutters:");
+        QCOMPARE(rows.editLine(), nullptr);
+        for (int i = 0; i < rows.rowCount(); ++i)
+            QCOMPARE(test.lineAt(i).iOrdinal, i);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Workday.h"
 
 #include "LineRows.h"
+#include "model/Category.h"
 #include "model/LibraryList.h"
 #include "text/Texts.h"
 
@@ -218,6 +219,8 @@ private slots:
         const int driveway = day.line("Driveway:")->iOrdinal;
         QCOMPARE(lines[size_t(driveway + 1)]->prompt, "Walks:");
         QCOMPARE(lines[size_t(driveway + 1)]->desc, day.line("Walks:")->desc);
+        // An exact copy, piece ids included.
+        QCOMPARE(lines[size_t(driveway + 1)]->lineXML.toBytes(), day.line("Walks:")->lineXML.toBytes());
         QCOMPARE(day.count(Target("lineRow").showing("Walks:")), 2);
         for (size_t i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i]->iOrdinal, int(i));
@@ -360,17 +363,58 @@ private slots:
         QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
     }
 
-    void theDropDownMovesWithoutSavingTheFile()
+    void theDropDownAndTheSliderMoveWithoutSavingTheFile_data()
     {
+        QTest::addColumn<bool>("slider");
+        QTest::newRow("drop-down") << false;
+        QTest::newRow("slider") << true;
+    }
+
+    void theDropDownAndTheSliderMoveWithoutSavingTheFile()
+    {
+        QFETCH(bool, slider);
         Editor day;
         day.doubleTap(day.cell("Walks:", "groupDescription"));
         const QString answer = day.line("Walks:")->desc;
-        day.tap("labelCurrentCategoryV8");
-        day.tap(Target("categoryEntry").showing("Roof"));
+        if (slider) {
+            auto *handle = day.item("sliderChooseCategory").property("handle").value<QQuickItem *>();
+            const QPointF thumb = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+            const qreal step = day.rect("sliderChooseCategory").width() / 13;
+            day.drag(thumb, thumb + QPointF(2 * step, 0));
+            QVERIFY(!day.flags().g_bSlideBarActive);
+        } else {
+            day.tap("labelCurrentCategoryV8");
+            day.tap(Target("categoryEntry").showing("Roof"));
+        }
         day.wait(200ms);
         QCOMPARE(day.text("labelCurrentCategoryV8"), "Roof");
         QCOMPARE(day.savedLine(Grounds, "Walks:")->desc, "");
         QCOMPARE(day.line("Walks:")->desc, answer);
+    }
+
+    void aReusedRowShowsItsOwnLine()
+    {
+        Workday day;
+        day.openNew();
+        day.selectCategory(Grounds);
+        Category &category = *app().inspection.g_selectedCategory;
+        const int own = int(category.lines.size());
+        for (int i = 1; i < 8 * own; ++i)
+            category.pasteLine(category.lines[size_t(i % own)]->lineXML, int(category.lines.size()) - 1);
+        day.open(ScreenId::EditCategoryView);
+        day.doubleTap(Target("lineRow").showing("Driveway:").part(Target("groupDescription")));
+        const QString answer = day.line(Grounds, "Driveway:")->desc;
+        QCOMPARE(day.count(Target("groupDescription").showing(answer)), 1);
+
+        const QRectF list = day.rect("listLines");
+        const QPointF low(list.center().x(), list.bottom() - 20), high(list.center().x(), list.top() + 20);
+        for (int i = 0; i < 4; ++i)
+            day.drag(low, high);
+        QCOMPARE(day.count(Target("groupDescription").showing(answer)), 0);
+        for (int i = 0; i < 8; ++i)
+            day.drag(high, low);
+        QCOMPARE(day.count(Target("groupDescription").showing(answer)), 1);
+        QCOMPARE(day.text(Target("lineRow").showing("Driveway:").part(Target("groupDescription"))), answer);
     }
 
     void theNoteOpensTheEditorUnlessItsHoldHadCollapsedTheRow()
