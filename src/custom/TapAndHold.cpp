@@ -111,7 +111,7 @@ void TapAndHold::finish(bool asTap)
     if (!asTap || expanded || m_moved || m_longPressed)
         return;
     const Clock::Duration now = m_clock.elapsed();
-    const bool second = m_lastTap && now - m_lastTap->at <= DoubleTapInterval
+    const bool second = press.hasDoubleTap && m_lastTap && now - m_lastTap->at <= DoubleTapInterval
                         && m_lastTap->row_key == press.row_key && m_lastTap->cell == press.cell
                         && (m_lastTap->position - press.origin).manhattanLength() <= 4 * TapSlack;
     if (second) {

@@ -29,6 +29,8 @@ public:
         /// Whether the hold ends when the finger leaves the row.
         bool watchesPointer = true;
         bool hasLongPress = true;
+        /// Without one, every tap is a tap; with one, a second tap soon after the first is the double tap.
+        bool hasDoubleTap = false;
         /// Names the row and cell for the double tap; a second tap counts only on the same ones.
         const void *row_key = nullptr;
         int cell = 0;

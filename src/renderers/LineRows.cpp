@@ -245,7 +245,8 @@ QVariant LineRows::data(const QModelIndex &index, int role) const
             return !line.GetOptionListAnswerText().isEmpty();
         return line.isLineComplete();
     case BarRole:
-        if (m_editLine != row.line)
+        // While the line is renamed its row shows the new name, not the bar.
+        if (m_editLine != row.line || m_renaming)
             return int(Bar::None);
         if (asking)
             return int(Bar::Question);
@@ -366,6 +367,7 @@ void LineRows::press(int rowIndex, Cell cell, QRectF rowRect, QPointF position)
     press.period = holds ? periodOf(cell) : Clock::Duration(0);
     press.watchesPointer = true;
     press.hasLongPress = row.shape.longPress && delegateOf(row.rowClass) == Delegate::Skeleton;
+    press.hasDoubleTap = row.shape.doubleTaps & cell;
     press.row_key = line.get();
     press.cell = int(cell);
 
@@ -561,7 +563,7 @@ void LineRows::longPress(Row &row)
 void LineRows::RestoreFromEditLineMode()
 {
     const std::shared_ptr<CategoryLine> before = std::exchange(m_editLine, nullptr);
-    m_deleteAsked = false;
+    m_deleteAsked = m_renaming = false;
     m_category.ClearEditModeFlags();
     if (before)
         refresh(before.get());
@@ -569,8 +571,11 @@ void LineRows::RestoreFromEditLineMode()
 
 void LineRows::renameLine()
 {
-    if (m_editLine)
-        emit renameAsked(m_editLine->iOrdinal);
+    if (!m_editLine)
+        return;
+    m_renaming = true;
+    refresh(m_editLine.get());
+    emit renameAsked(m_editLine->iOrdinal);
 }
 
 void LineRows::copyLine()

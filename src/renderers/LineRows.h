@@ -159,6 +159,7 @@ private:
     std::shared_ptr<CategoryLine> m_current;
     std::shared_ptr<CategoryLine> m_editLine;
     bool m_deleteAsked = false;
+    bool m_renaming = false;
     bool m_holding = false;
     const int m_rowHeight;
 };

@@ -306,10 +306,17 @@ private slots:
         day.tap(day.cell("Patio:", "cmdRenameV8"));
         QVERIFY(day.sees("textInputRenameLine"));
         QVERIFY(!day.isEnabled("listLines"));
+        const QPointF driveway = day.rect(day.cell("Driveway:", "groupDescription")).center();
+        day.pressAt(driveway); // The list takes no presses meanwhile.
+        day.wait(1500ms);
+        day.release();
+        QCOMPARE(day.line("Driveway:")->desc, "");
         for (int i = 0; i < 20; ++i)
             day.key(Qt::Key_Backspace); // An empty field leaves the last name.
         QCOMPARE(app().inspection.g_selectedCategory->lines[4]->prompt, "P");
         day.type(typed);
+        if (typed.front().isLetter() && typed.front().unicode() < 128)
+            QVERIFY(day.sees(day.row(typed))); // The row shows the name as it is typed.
         day.key(end);
         QVERIFY(!day.sees("textInputRenameLine"));
         QVERIFY(day.isEnabled("listLines"));

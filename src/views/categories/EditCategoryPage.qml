@@ -258,12 +258,17 @@ ScreenPage {
     When {
         active: page.view.renaming
 
+        // At the bottom, above the keyboard, so that the row shows its new name as it is typed.
         Rectangle {
             objectName: "groupRenameLine"
-            y: page.toolbarHeight
+            anchors.bottom: parent ? parent.bottom : undefined
             width: page.width
             height: field.height + 2 * Theme.gap
             color: Theme.backdrop
+
+            Divider {
+                width: parent.width
+            }
 
             LineField {
                 id: field

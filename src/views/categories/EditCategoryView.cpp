@@ -39,7 +39,10 @@ void EditCategoryView::entered()
             [this](bool flip) { rebuild(flip ? Transition::Flip : Transition::None); });
 
     connect(this, &Screen::pointerPressed, visit(), [this](QPointF position) {
-        if (!m_dropDownOpen)
+        // Whatever lies over the list takes the press itself.
+        const bool covered = m_dropDownOpen || renaming() || deleteComponentAsked()
+                             || groupConnecting()->isShown() || askQuestionPopup()->isShown();
+        if (!covered)
             m_rows->pointerPressed(m_list, position);
     });
     connect(this, &Screen::pointerMoved, visit(),
