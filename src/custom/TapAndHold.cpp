@@ -112,7 +112,7 @@ void TapAndHold::finish(bool asTap)
         return;
     const Clock::Duration now = m_clock.elapsed();
     const bool second = press.hasDoubleTap && m_lastTap && now - m_lastTap->at <= DoubleTapInterval
-                        && m_lastTap->row_key == press.row_key && m_lastTap->cell == press.cell
+                        && m_lastTap->rowKey == press.rowKey && m_lastTap->cell == press.cell
                         && (m_lastTap->position - press.origin).manhattanLength() <= 4 * TapSlack;
     if (second) {
         m_lastTap.reset();
@@ -120,7 +120,7 @@ void TapAndHold::finish(bool asTap)
             reactions.doubleTap();
         return;
     }
-    m_lastTap = LastTap{now, press.origin, press.row_key, press.cell};
+    m_lastTap = LastTap{now, press.origin, press.rowKey, press.cell};
     if (reactions.tap)
         reactions.tap();
 }

@@ -32,7 +32,7 @@ public:
         /// Without one, every tap is a tap; with one, a second tap soon after the first is the double tap.
         bool hasDoubleTap = false;
         /// Names the row and cell for the double tap; a second tap counts only on the same ones.
-        const void *row_key = nullptr;
+        const void *rowKey = nullptr;
         int cell = 0;
     };
 
@@ -88,7 +88,7 @@ private:
     struct LastTap {
         Clock::Duration at;
         QPointF position;
-        const void *row_key;
+        const void *rowKey;
         int cell;
     };
     std::optional<LastTap> m_lastTap;

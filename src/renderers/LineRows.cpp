@@ -88,7 +88,11 @@ LineRows::LineRows(Category &category, Clock &clock, HoldState &flags, QObject *
     }
 }
 
-LineRows::~LineRows() = default;
+LineRows::~LineRows()
+{
+    // The gesture's reactions look the rows up, so the press ends while they are still here.
+    m_gesture.cancel();
+}
 
 int LineRows::rowCount(const QModelIndex &parent) const
 {
@@ -368,7 +372,7 @@ void LineRows::press(int rowIndex, Cell cell, QRectF rowRect, QPointF position)
     press.watchesPointer = true;
     press.hasLongPress = row.shape.longPress && delegateOf(row.rowClass) == Delegate::Skeleton;
     press.hasDoubleTap = row.shape.doubleTaps & cell;
-    press.row_key = line.get();
+    press.rowKey = line.get();
     press.cell = int(cell);
 
     // Each reaction finds its row again by the line: the list may have changed under the finger.
