@@ -23,7 +23,6 @@ Item {
             height: delegate.height
             line: delegate.model
             rows: delegate.rows
-            index: delegate.index
         }
     }
 

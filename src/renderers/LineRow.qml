@@ -11,10 +11,9 @@ Item {
 
     required property var line
     required property LineRows rows
-    required property int index
 
     readonly property int cells: line.cells
-    readonly property var widths: rows.widthsFor(index, width)
+    readonly property var widths: line.widths
     readonly property real h: rows.rowHeight
     readonly property var texts: [[line.prompt, line.description], [line.prompt2, line.description2],
         [line.prompt3, line.description3]]

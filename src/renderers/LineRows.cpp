@@ -140,6 +140,7 @@ QHash<int, QByteArray> LineRows::roleNames() const
         {SectionClosedRole, "sectionClosed"},
         {SectionShareRole, "sectionShare"},
         {BusyRole, "busy"},
+        {WidthsRole, "widths"},
     };
 }
 
@@ -265,6 +266,8 @@ QVariant LineRows::data(const QModelIndex &index, int role) const
         return m_category.getSectionCompletionPercentage(line.iOrdinal);
     case BusyRole:
         return row.busy;
+    case WidthsRole:
+        return widthsOf(row);
     }
     return {};
 }
@@ -302,15 +305,22 @@ void LineRows::setHolding(bool holding)
         emit holdingChanged();
 }
 
-QVariantMap LineRows::widthsFor(int rowIndex, qreal width) const
+void LineRows::setRowWidth(qreal width)
 {
-    if (rowIndex < 0 || rowIndex >= std::ssize(m_rows))
-        return {};
-    const Row &row = m_rows[size_t(rowIndex)];
+    if (qFuzzyCompare(m_rowWidth, width))
+        return;
+    m_rowWidth = width;
+    emit rowWidthChanged();
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {WidthsRole});
+}
+
+QVariantMap LineRows::widthsOf(const Row &row) const
+{
     const bool hiddenLocation =
         row.rowClass == RowClass::LineQA1ComponentLocation && !row.line->piece(0).showOnScreen();
-    const CellWidths widths =
-        cellWidths(row.shape, width, m_rowHeight, m_category.useRatings, hiddenLocation ? m_rowHeight : 0);
+    const CellWidths widths = cellWidths(row.shape, m_rowWidth, m_rowHeight, m_category.useRatings,
+                                         hiddenLocation ? m_rowHeight : 0);
     return {{"prompt", widths.prompt},
             {"answer", hiddenLocation ? 0 : widths.answer},
             {"rating", widths.rating},
@@ -629,6 +639,12 @@ void LineRows::askDeleteLine()
 }
 
 void LineRows::confirmDeleteLine()
+{
+    // The bar's button that asks for this lies in the row that goes, so the row goes once its click is over.
+    QMetaObject::invokeMethod(this, &LineRows::deleteEditLine, Qt::QueuedConnection);
+}
+
+void LineRows::deleteEditLine()
 {
     const std::shared_ptr<CategoryLine> gone = m_editLine;
     RestoreFromEditLineMode();

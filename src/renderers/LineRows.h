@@ -31,6 +31,8 @@ class LineRows : public QAbstractListModel {
     Q_PROPERTY(bool holding READ isHolding NOTIFY holdingChanged)
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(bool useRatings READ useRatings CONSTANT)
+    /// The width of the list's rows, from which the widths of their cells follow.
+    Q_PROPERTY(qreal rowWidth READ rowWidth WRITE setRowWidth NOTIFY rowWidthChanged)
 
 public:
     enum Role {
@@ -67,6 +69,8 @@ public:
         SectionClosedRole,
         SectionShareRole,
         BusyRole,
+        /// A map of the cells' widths: prompt, answer, rating and note.
+        WidthsRole,
     };
     Q_ENUM(Role)
 
@@ -87,6 +91,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     bool isHolding() const { return m_holding; }
+    qreal rowWidth() const { return m_rowWidth; }
+    void setRowWidth(qreal width);
     int rowHeight() const { return m_rowHeight; }
     bool useRatings() const;
     /// The row of the line; -1 when it has none.
@@ -110,9 +116,6 @@ public:
     /// Ends the edit mode of whichever row has it.
     void RestoreFromEditLineMode();
 
-    /// The widths of the row's cells at that width: prompt, answer, rating and note.
-    Q_INVOKABLE QVariantMap widthsFor(int row, qreal width) const;
-
     // The line-edit bar. Each acts on the row in edit mode.
 
     Q_INVOKABLE void renameLine();
@@ -126,6 +129,7 @@ public:
 
 signals:
     void holdingChanged();
+    void rowWidthChanged();
     /// Hands the line over to its editor.
     void lineTapped(int ordinal);
     void renameAsked(int ordinal);
@@ -143,6 +147,7 @@ private:
     void expand(Row &row, Rows::Cell cell);
     bool advance(Row &row, Rows::Cell cell);
     void ended(Row &row, Rows::Cell cell);
+    void deleteEditLine();
     void toggleSection(Row &row);
     void addComponent(Row &row);
     Clock::Duration periodOf(Rows::Cell cell) const;
@@ -150,6 +155,7 @@ private:
     void setHolding(bool holding);
     Row *rowFor(const CategoryLine *line);
     QString noteText(const Row &row) const;
+    QVariantMap widthsOf(const Row &row) const;
 
     Category &m_category;
     HoldState &m_flags;
@@ -161,5 +167,6 @@ private:
     bool m_deleteAsked = false;
     bool m_renaming = false;
     bool m_holding = false;
+    qreal m_rowWidth = 0;
     const int m_rowHeight;
 };

@@ -261,6 +261,7 @@ private slots:
         QCOMPARE(rows.data(rows.index(2), LineRows::BarRole).toInt(), int(LineRows::Bar::Question));
         QCOMPARE(rows.data(rows.index(2), LineRows::RowHeightRole).toReal(), 1.5 * rows.rowHeight());
         rows.confirmDeleteLine();
+        QCoreApplication::processEvents();
         QCOMPARE(prompts(), QStringList({"Covering:", "Gutters:", "Gutters:"}));
         QCOMPARE(test.stored("categories/category/lines/line/pieces/piece/p_sdata1"),
                  "Covering:|Gutters:|Gutters:");

@@ -57,6 +57,12 @@ ScreenPage {
         Component.onCompleted: page.view.listLines = list
     }
 
+    Binding {
+        target: page.view.rows
+        property: "rowWidth"
+        value: list.width
+    }
+
     Rectangle {
         id: toolbar
         objectName: "ToolBar"
