@@ -3,6 +3,7 @@
 #include "LineRows.h"
 #include "model/Category.h"
 #include "model/LibraryList.h"
+#include "model/Saving.h"
 #include "text/Texts.h"
 
 #include <QQuickItem>
@@ -60,6 +61,11 @@ private slots:
         QCOMPARE(day.item(day.row("Driveway:")).property("model").value<QObject *>()->property("className"),
                  "LineQA1RN");
         QCOMPARE(day.rows()->rowCount(), int(app().inspection.g_selectedCategory->lines.size()));
+        // Every visit writes the category's state back, so the file is saved again on the way out.
+        g_save();
+        QVERIFY(!app().inspection.g_dataChanged);
+        day.open(ScreenId::EditCategoryView);
+        QVERIFY(app().inspection.g_dataChanged);
     }
 
     void aHoldCollapsesTheRowAndStepsThePhrases()
@@ -446,6 +452,8 @@ private slots:
         day.tap("imageNACheckBoxV8");
         QVERIFY(app().inspection.g_selectedCategory->isNA);
         QCOMPARE(day.item("listLines").opacity(), 0.5);
+        // A category that does not apply counts as complete.
+        QCOMPARE(day.rect("backFillCategoryCompletionBar").width(), day.rect("ToolBar").width() / 2);
         day.tap("imageNACheckBoxV8");
         QCOMPARE(day.item("listLines").opacity(), 1);
         day.background();
