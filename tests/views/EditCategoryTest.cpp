@@ -7,6 +7,7 @@
 #include "text/Texts.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,8 +20,9 @@ const QString Grounds = "Lots and Grounds";
 /// A workday in the category editor of a new inspection's "Lots and Grounds".
 class Editor : public Workday {
 public:
-    Editor()
+    explicit Editor(bool softKeyboard = false)
     {
+        hasSoftKeyboard = softKeyboard;
         openNew();
         selectCategory(Grounds);
         open(ScreenId::EditCategoryView);
@@ -330,6 +332,24 @@ private slots:
         QVERIFY(day.sees(day.row(name)));
         day.background();
         QVERIFY(day.savedLine(Grounds, name));
+    }
+
+    void theSoftKeyboardGoingDownEndsTheRename()
+    {
+        Editor day(true);
+        day.hold(day.cell("Patio:", "groupPrompt"), 1600ms);
+        day.tap(day.cell("Patio:", "cmdRenameV8"));
+        QVERIFY(day.keyboard.isUp());
+        // The panel stays above the keyboard.
+        QVERIFY(day.rect("textInputRenameLine").bottom() <= day.window().height() - day.keyboard.height());
+        day.type(" area");
+        QVERIFY(day.sees(day.row("Patio: area")));
+        day.keyboard.hide();
+        day.settle();
+        QVERIFY(!day.sees("textInputRenameLine"));
+        QCOMPARE(day.count("groupEditLineBar"), 0);
+        QVERIFY(day.isEnabled("listLines"));
+        QCOMPARE(day.line("Patio: area")->iOrdinal, 4);
     }
 
     void swipesMoveOnButNotDuringAHold()
