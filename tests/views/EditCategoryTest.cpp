@@ -59,6 +59,7 @@ private slots:
     {
         Editor day;
         QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
+        QVERIFY(!day.sees(day.cell("Driveway:", "fullComponentLine")));
         QCOMPARE(day.item(day.row("Driveway:")).height(), 50);
         QCOMPARE(day.item(day.row("Driveway:")).property("model").value<QObject *>()->property("className"),
                  "LineQA1RN");
@@ -510,6 +511,8 @@ private slots:
         auto &lines = app().inspection.g_selectedCategory->lines;
         QVERIFY(!day.sees("deleteButton"));
         const Target second = Target("lineRow").showing("Bathroom Location:").nth(1);
+        QVERIFY(
+            day.sees(second.part(Target("fullComponentLine")))); // The lines of an inserted copy are marked.
         day.tap(second.part(Target("groupDescription")));
         day.wait(200ms);
         QCOMPARE(day.count("deleteButton"), 1);
