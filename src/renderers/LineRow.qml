@@ -56,7 +56,7 @@ Item {
                     readonly property bool rated: subRow.first && (row.cells & Rows.Rating) !== 0
                     cell: rated ? Rows.Rating : Rows.EmptyRating
                     empty: !rated
-                    width: row.cells & (Rows.Rating | Rows.EmptyRating) ? row.widths.rating : 0
+                    width: row.widths.rating
                     collapsed: (subRow.collapsed & cell) !== 0
                     text: row.line.ratingText
                     styleClass: row.line.ratingStyle
@@ -76,8 +76,8 @@ Item {
                     objectName: ["groupDescription", "groupDescription2", "groupDescription3"][subRow.index]
                     cell: row.descriptionCells[subRow.index]
                     framed: true
-                    width: row.cells & Rows.Description ? row.widths.answer : 0
-                    visible: width > 1 && !(row.line.collapsed[0] & Rows.Description && subRow.first)
+                    width: row.widths.description
+                    collapsed: (subRow.collapsed & cell) !== 0
                     warning: (row.line.noList & cell) !== 0
                     text: row.texts[subRow.index][1]
                 }
@@ -87,7 +87,7 @@ Item {
                     cell: row.cells & Rows.CheckBox ? Rows.CheckBox : Rows.Option
                     marksCell: Rows.OptionMarks
                     checkList: (row.cells & Rows.CheckBox) !== 0
-                    width: subRow.first && row.cells & (Rows.CheckBox | Rows.Option) ? row.widths.answer : 0
+                    width: subRow.first ? row.widths.choice : 0
                     collapsed: (subRow.collapsed & cell) !== 0
                     answered: row.line.answered
                     text: row.line.answer
@@ -96,7 +96,7 @@ Item {
                 RowCell {
                     objectName: "groupSignature"
                     cell: Rows.Signature
-                    width: subRow.first && row.cells & Rows.Signature ? row.widths.answer : 0
+                    width: subRow.first ? row.widths.signature : 0
 
                     Glyph {
                         anchors.centerIn: parent

@@ -317,12 +317,16 @@ void LineRows::setRowWidth(qreal width)
 
 QVariantMap LineRows::widthsOf(const Row &row) const
 {
+    const Cells cells = row.shape.cells;
     const bool hiddenLocation =
         row.rowClass == RowClass::LineQA1ComponentLocation && !row.line->piece(0).showOnScreen();
     const CellWidths widths = cellWidths(row.shape, m_rowWidth, m_rowHeight, m_category.useRatings,
                                          hiddenLocation ? m_rowHeight : 0);
+    const auto when = [&](Cells cell, qreal width) { return cells & cell ? width : 0; };
     return {{"prompt", widths.prompt},
-            {"answer", hiddenLocation ? 0 : widths.answer},
+            {"description", hiddenLocation ? 0 : when(Description, widths.answer)},
+            {"choice", when(CheckBox | Option, widths.answer)},
+            {"signature", when(Rows::Signature, widths.answer)},
             {"rating", widths.rating},
             {"note", widths.note}};
 }
