@@ -17,6 +17,7 @@
 // categories
 #include "ChooseCategoryViewV8.h"
 #include "ChooseTemplateView.h"
+#include "EditCategoryView.h"
 
 // editors
 
@@ -95,6 +96,7 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         // categories
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
         {ScreenId::ChooseTemplateView, screen<ChooseTemplateView>("Views/Categories/ChooseTemplatePage")},
+        {ScreenId::EditCategoryView, screen<EditCategoryView>("Views/Categories/EditCategoryPage")},
 
         // editors
 
