@@ -109,11 +109,13 @@ private slots:
         QCOMPARE(day.shownNames(), expected);
         QCOMPARE(day.text("labelFileName"), "Test.inspx");
 
-        // The category editor and the cover page are not part of the application yet.
         day.tap(row("Roof"));
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        QCOMPARE(app().inspection.g_selectedCategory->categoryName, "Roof");
+
+        day.back();
         QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
         QVERIFY(!day.sees("groupConnecting"));
-
         day.back();
         QCOMPARE(day.path(), QList{ScreenId::MainHomeView});
     }
