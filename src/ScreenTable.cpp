@@ -22,9 +22,9 @@
 // editors
 
 // files
-#include "GetInspectionFileNameView.h"
 #include "DeleteFileView.h"
 #include "FileManagerView.h"
+#include "GetInspectionFileNameView.h"
 #include "OpenInspectionView.h"
 
 // notes
