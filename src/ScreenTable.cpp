@@ -18,10 +18,17 @@
 #include "GetInspectionFileNameView.h"
 
 // notes
+#include "EditCostEstimateView.h"
+#include "EditFCandPNView.h"
+#include "EditNoteView.h"
+#include "TechNoteView.h"
 
 // pictures
 
 // review
+#include "CompletenessCheckView.h"
+#include "ReviewPicturesView.h"
+#include "ReviewSummaryView.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -58,7 +65,9 @@ ScreenRecipe screen(const char *page)
 
 } // namespace
 
-const ScreenRecipe &recipeFor(ScreenId id)
+namespace {
+
+const std::map<ScreenId, ScreenRecipe> &recipes()
 {
     static const std::map<ScreenId, ScreenRecipe> table{
         {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
@@ -81,10 +90,30 @@ const ScreenRecipe &recipeFor(ScreenId id)
          screen<GetInspectionFileNameView>("Views/Files/GetInspectionFileNamePage")},
 
         // notes
+        {ScreenId::EditNoteView, screen<EditNoteView>("Views/Notes/EditNotePage")},
+        {ScreenId::TechNoteView, screen<TechNoteView>("Views/Notes/TechNotePage")},
+        {ScreenId::EditFCandPNView, screen<EditFCandPNView>("Views/Notes/EditFCandPNPage")},
+        {ScreenId::EditCostEstimateView, screen<EditCostEstimateView>("Views/Notes/EditCostEstimatePage")},
 
         // pictures
 
         // review
+        {ScreenId::ReviewSummaryView, screen<ReviewSummaryView>("Views/Review/ReviewSummaryPage")},
+        {ScreenId::ReviewPicturesView, screen<ReviewPicturesView>("Views/Review/ReviewPicturesPage")},
+        {ScreenId::CompletenessCheckView,
+         screen<CompletenessCheckView>("Views/Review/CompletenessCheckPage")},
     };
-    return table.at(id);
+    return table;
+}
+
+} // namespace
+
+const ScreenRecipe &recipeFor(ScreenId id)
+{
+    return recipes().at(id);
+}
+
+bool hasRecipe(ScreenId id)
+{
+    return recipes().contains(id);
 }
