@@ -75,10 +75,15 @@ private slots:
         day.openNew();
         QVERIFY(!day.line("General Information", "Client:")->showOnScreen);
 
+        day.category("Garage")->select();
+        day.category("Garage")->setNA(true);
         day.open(ScreenId::CompletenessCheckView);
         const QStringList before = day.incompleteRows();
         QVERIFY(before.contains("General Information/Client"));
-        QVERIFY(before.contains("Lots and Grounds/Driveway"));
+        QVERIFY(before.indexOf("General Information/Client") < before.indexOf("Lots and Grounds/Driveway"));
+        // Neither a category that is not applicable nor one that the application does not show has rows.
+        for (const QString &row : before)
+            QVERIFY2(!row.startsWith("Garage/") && !row.startsWith("Office Use/"), qPrintable(row));
 
         // No editor is built for these lines yet: the row selects the line and the check stays.
         day.answerRow("General Information/Client",
@@ -178,6 +183,9 @@ private slots:
         QVERIFY(day.rect("imagePicture").height() > normal.height());
         day.tap("imagePicture");
         QVERIFY(day.sees("textLineText"));
+        day.tap("cmdMore");
+        day.resize({844, 390});
+        QCOMPARE(day.text("labelPictureNumber"), "1/2");
         day.tap("imagePicture");
         day.tap("cmdNext");
         QVERIFY(day.sees("textLineText"));
@@ -382,8 +390,10 @@ private slots:
         day.open(ScreenId::TechNoteView);
         day.tap("cmdEdit");
         day.type(" Check <the valleys> & flashing.");
+        // Sent to the background, the application keeps what was typed.
+        day.background();
+        QVERIFY(day.file("Default.lvlix").contains("Check &lt;the valleys&gt; &amp; flashing."));
         day.back();
-        QVERIFY(app().library.g_libraryChanged);
         day.open(ScreenId::TechNoteView);
         QCOMPARE(day.text("textTechNoteText"), shown + " Check <the valleys> & flashing.");
     }
