@@ -156,7 +156,8 @@ private slots:
         QVERIFY(day.text("textLineText").startsWith("Lots and Grounds - Vegetation:  Marginal\n"));
         day.tap("cmdPrevious");
         QCOMPARE(summary.selectedIndex(), 0);
-        QVERIFY(!day.sees("textLineText") || day.text("textLineText").isEmpty());
+        QCOMPARE(day.text("textLineText"), "");
+        QCOMPARE(summary.headHint(), "The lines rated Marginal follow.");
         QVERIFY(!day.sees("imagePicture"));
         day.tap("cmdPrevious");
         QCOMPARE(summary.selectedIndex(), int(items.size()) - 1);

@@ -20,7 +20,6 @@ EditCostEstimateView::EditCostEstimateView()
         if (m_line)
             m_line->setCostEstimateNote(text);
     });
-    connect(&m_text, &PhraseField::focused, this, [this] { m_dropDowns.close(); });
 }
 
 std::optional<int> EditCostEstimateView::costFromText(QStringView text)

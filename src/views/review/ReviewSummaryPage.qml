@@ -75,6 +75,7 @@ ScreenPage {
         visible: page.view.textShown && page.view.selectedIndex >= 0
         readOnly: true
         text: page.view.lineText
+        placeholderText: page.view.headHint
     }
 
     PictureFrame {

@@ -67,6 +67,17 @@ QString ReviewSummaryView::lineText() const
     return item->category + QLatin1String(" - ") + item->prompt + QLatin1String("  ") + item->text;
 }
 
+QString ReviewSummaryView::headHint() const
+{
+    const SummaryItem *head = selectedItem();
+    if (!head || !head->isHead)
+        return {};
+    const SummaryList &items = m_list.items();
+    const bool followedByLines = m_selected + 1 < std::ssize(items) && !items[m_selected + 1].isHead;
+    return (followedByLines ? tr("The lines rated %1 follow.") : tr("No line is rated %1."))
+        .arg(head->category);
+}
+
 ShownPicture ReviewSummaryView::picture() const
 {
     const SummaryItem *item = selectedItem();

@@ -41,6 +41,8 @@ class ReviewSummaryView : public Screen {
     Q_PROPERTY(bool hasItems READ hasItems CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY shownChanged)
     Q_PROPERTY(QString lineText READ lineText NOTIFY shownChanged)
+    /// On a head, what follows it.
+    Q_PROPERTY(QString headHint READ headHint NOTIFY shownChanged)
     /// False while the picture is enlarged over the text.
     Q_PROPERTY(bool textShown READ textShown NOTIFY shownChanged)
     Q_PROPERTY(ShownPicture picture READ picture NOTIFY shownChanged)
@@ -55,6 +57,7 @@ public:
     bool hasItems() const { return m_list.rowCount() > 0; }
     int selectedIndex() const { return m_selected; }
     QString lineText() const;
+    QString headHint() const;
     bool textShown() const { return m_textShown; }
     ShownPicture picture() const;
     int selectedPicture() const { return m_selectedPicture; }
