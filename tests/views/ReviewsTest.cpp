@@ -271,6 +271,8 @@ private slots:
                                                              << "Roof worn. , %1";
         QTest::newRow("disclaimer after a word") << ScreenId::EditNoteView << "Roof worn"
                                                  << "Roof worn, %1";
+        QTest::newRow("final comments after a mark and a blank") << ScreenId::EditFCandPNView << "Roof worn. "
+                                                                 << "Roof worn. , %1";
         QTest::newRow("estimate after a mark and a blank") << ScreenId::EditCostEstimateView << "Roof worn. "
                                                            << "Roof worn. %1";
         QTest::newRow("estimate after a blank") << ScreenId::EditCostEstimateView << "Roof worn "
@@ -287,7 +289,8 @@ private slots:
         day.selectLine("Roof", "Covering:");
         day.open(screen);
         day.fill("textNote", typed);
-        day.tap("cmdCommonNotesDropdown");
+        // The final comments name their drop-down button apart.
+        day.tap(day.sees("cmdDropdown") ? "cmdDropdown" : "cmdCommonNotesDropdown");
         const QString phrase = day.text(Target("phraseRow").nth(0)).section("] ", -1);
         day.tap(Target("addItem").nth(0));
         QCOMPARE(day.text("textNote"), joined.arg(phrase));
@@ -344,6 +347,11 @@ private slots:
                                           << "1002"
                                           << "00004"
                                           << "";
+        // A record made new takes the next free id, and no colour.
+        QTest::newRow("by name, none yet") << "Kitchen"
+                                           << ""
+                                           << "00000"
+                                           << "";
     }
 
     void makeDefaultWritesTheLibrarysDisclaimer()
@@ -359,7 +367,11 @@ private slots:
         day.fill("textNote", "Seen from a ladder <at the eaves> & from the ground.");
         day.tap("cmdDropDownColors");
         day.tap("cmdColor5");
+        const int nextID = app().ids.g_nextDisclaimerID;
+        if (id.isEmpty())
+            id = QString::number(nextID);
         day.tap("cmdMakeDefaultDisclaimer");
+        QCOMPARE(app().ids.g_nextDisclaimerID, id.toInt() == nextID ? nextID + 1 : nextID);
         QVERIFY(day.sees("groupMakeDefaultDisclaimer"));
         day.tap("cmdConfirm");
         day.back();
