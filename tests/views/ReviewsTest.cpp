@@ -105,6 +105,8 @@ private slots:
         day.open(ScreenId::EditNoteView, "Disclaimer");
         day.fill("textNote", "Snow covered the north slope.");
         day.tap("cmdCommonNotesDropdown");
+        // Until the application has the phrase-list editor, the button that opens it is disabled.
+        QCOMPARE(day.isEnabled("cmdEditList"), app().screens.canOpen(ScreenId::EditListView));
         day.tap(Target("addItem").nth(0));
         day.tap("cmdDropDownColors");
         day.tap("cmdColor4");
