@@ -137,11 +137,12 @@ ScreenPage {
         onClicked: page.view.cmdCopyTextFromNote_clickHandler()
     }
 
+    // Where the page is low, the list rises over the costs to keep three rows.
     PhraseList {
         x: Theme.margin
-        y: textNote.y + Theme.controlHeight
+        y: Math.max(0, Math.min(textNote.y + Theme.controlHeight, parent.height - 3 * Theme.controlHeight - 2 * Theme.margin))
         width: parent.width - 2 * Theme.margin
-        height: Math.max(parent.height - y - Theme.margin, 3 * Theme.controlHeight)
+        height: parent.height - y - Theme.margin
         field: page.view.textNote
     }
 
