@@ -28,10 +28,17 @@
 #include "OpenInspectionView.h"
 
 // notes
+#include "EditCostEstimateView.h"
+#include "EditFCandPNView.h"
+#include "EditNoteView.h"
+#include "TechNoteView.h"
 
 // pictures
 
 // review
+#include "CompletenessCheckView.h"
+#include "ReviewPicturesView.h"
+#include "ReviewSummaryView.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -108,10 +115,18 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         {ScreenId::DeleteFileView, screen<DeleteFileView>("Views/Files/DeleteFilePage")},
 
         // notes
+        {ScreenId::EditNoteView, screen<EditNoteView>("Views/Notes/EditNotePage")},
+        {ScreenId::TechNoteView, screen<TechNoteView>("Views/Notes/TechNotePage")},
+        {ScreenId::EditFCandPNView, screen<EditFCandPNView>("Views/Notes/EditFCandPNPage")},
+        {ScreenId::EditCostEstimateView, screen<EditCostEstimateView>("Views/Notes/EditCostEstimatePage")},
 
         // pictures
 
         // review
+        {ScreenId::ReviewSummaryView, screen<ReviewSummaryView>("Views/Review/ReviewSummaryPage")},
+        {ScreenId::ReviewPicturesView, screen<ReviewPicturesView>("Views/Review/ReviewPicturesPage")},
+        {ScreenId::CompletenessCheckView,
+         screen<CompletenessCheckView>("Views/Review/CompletenessCheckPage")},
     };
     return table;
 }

@@ -94,7 +94,8 @@ LVImageView::LVImageView(QQuickItem *parent)
 void LVImageView::setPicture(const ShownPicture &picture)
 {
     if (picture.path != m_picture.path) {
-        m_fileSize = QImageReader(picture.path.value_or(QString())).size();
+        // A reader without a file name complains.
+        m_fileSize = picture.path && !picture.path->isEmpty() ? QImageReader(*picture.path).size() : QSize();
         m_pixels = {};
     }
     m_picture = picture;

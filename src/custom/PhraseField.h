@@ -22,6 +22,7 @@ class PhraseField : public DropDown {
     Q_PROPERTY(bool hasList READ hasList NOTIFY listChanged)
     Q_PROPERTY(QStringList phrases READ phrases NOTIFY listChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool canEditList READ canEditList CONSTANT)
 
 public:
     /// What taps on the rows do. The add label, at a row's left edge, always joins the phrase to the text.
@@ -59,6 +60,8 @@ public:
     Q_INVOKABLE void list_clickHandler(int index, qreal x);
     /// Closes the list. On no row (-1), it takes the selected phrase, if there is one.
     Q_INVOKABLE void list_doubleClickHandler(int index);
+    /// Whether the application has the phrase-list editor.
+    bool canEditList() const;
     /// Opens the phrase-list editor on the list, which leaves the screen.
     Q_INVOKABLE void cmdEditList_clickHandler();
 

@@ -51,9 +51,10 @@ bool Category::showLine(int index, bool push, bool skip, bool backwards)
         const CategoryLine &line = *lines[index];
         app().inspection.g_selectedLine = lines[index];
         const std::optional<ScreenId> editor = editorOf(line.flexType);
-        if (skip && (!line.showOnScreen || !editor))
+        const bool opens = editor && app().screens.canOpen(*editor);
+        if (skip && (!line.showOnScreen || !opens))
             continue;
-        if (!editor || isHiddenLocation(line))
+        if (!opens || isHiddenLocation(line))
             return false;
 
         const Transition how = backwards ? Transition::QuickSlideRight : Transition::QuickSlideLeft;

@@ -74,3 +74,8 @@ int takeTechNoteID()
 {
     return takeFreeID(app().ids.g_nextTechNoteID, LibraryPath::TechNotes, "tn_id");
 }
+
+int takeDisclaimerID()
+{
+    return takeFreeID(app().ids.g_nextDisclaimerID, LibraryPath::Disclaimers, "disc_id");
+}

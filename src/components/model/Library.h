@@ -20,6 +20,7 @@ XmlElement firstLibraryRecord(std::string_view path, std::string_view idName, in
 // Each takes an id that no record of its kind has.
 int GetNewLibraryListID();
 int takeTechNoteID();
+int takeDisclaimerID();
 
 namespace LibraryPath {
 inline constexpr std::string_view Lists = "library_lists/library_list";

@@ -2,6 +2,7 @@
 
 #include "CategoryLinePiece.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -33,3 +34,12 @@ struct SummaryItem {
     QString text;
     std::vector<CategoryLinePiece> pictures;
 };
+
+/// What the summary review lists: for each rating that goes to the summary, in the order of the rating set,
+/// its head and then every line that carries that rating, in document order. Categories that are not shown
+/// or not applicable and hidden lines count too. Each line is read once, whatever the number of ratings.
+std::vector<SummaryItem> summaryItems();
+
+/// What the summary review is handed as its data.
+using SummaryList = std::vector<SummaryItem>;
+Q_DECLARE_METATYPE(SummaryList)
