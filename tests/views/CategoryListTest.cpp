@@ -81,6 +81,29 @@ class CategoryListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theToolbarLeadsToTheWholeInspectionsScreens_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("summary") << "cmdReviewV8" << ScreenId::ReviewSummaryView;
+        QTest::newRow("completeness") << "cmdCompletenessCheck" << ScreenId::CompletenessCheckView;
+        QTest::newRow("pictures") << "cmdPicsV8" << ScreenId::ReviewPicturesView;
+        QTest::newRow("final comments") << "cmdFinalV8" << ScreenId::EditFCandPNView;
+        QTest::newRow("settings") << "cmdProgramSettingsV8" << ScreenId::ProgramSettingsView;
+    }
+
+    void theToolbarLeadsToTheWholeInspectionsScreens()
+    {
+        QFETCH(QString, button);
+        QFETCH(ScreenId, screen);
+        ListDay day;
+        day.tap(button);
+        QCOMPARE(day.path(), QList({ScreenId::MainHomeView, ScreenId::ChooseCategoryViewV8, screen}));
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
+        QVERIFY(!day.sees("groupConnecting"));
+    }
+
     void listsTheShownCategories_data()
     {
         QTest::addColumn<bool>("coverPage");

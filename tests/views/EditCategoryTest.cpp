@@ -55,6 +55,21 @@ class EditCategoryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theDisclaimerAndTheTechNoteOpenOnTheirCategory()
+    {
+        Editor day;
+        day.tap("cmdDisclaimerV8");
+        QCOMPARE(day.screen(), ScreenId::EditNoteView);
+        QCOMPARE(day.text("lblTitle"), Grounds);
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        day.tap("cmdTechNoteV8");
+        QCOMPARE(day.screen(), ScreenId::TechNoteView);
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        QCOMPARE(app().inspection.g_selectedCategory->categoryName, Grounds);
+    }
+
     void showsTheCategorysLinesAsRows()
     {
         Editor day;

@@ -41,7 +41,7 @@ Rectangle {
             objectName: "cmdReviewV8"
             text: qsTr("Review")
             glyph: Icons.list
-            enabled: toolbar.view.reviewAvailable
+            onClicked: toolbar.view.Review()
         }
         ToolbarButton {
             objectName: "cmdCompletenessCheck"

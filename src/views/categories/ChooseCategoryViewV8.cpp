@@ -7,6 +7,7 @@
 #include "model/CategoryEditing.h"
 #include "model/CategoryNavigation.h"
 #include "model/Opening.h"
+#include "model/ReviewItems.h"
 #include "model/Saving.h"
 #include "settings/ProgramSettings.h"
 #include "text/Texts.h"
@@ -17,6 +18,7 @@ constexpr Clock::Duration LongPressTime = 1500ms;
 constexpr Clock::Duration OpeningDelay = 75ms;
 constexpr Clock::Duration NewNameCloseDelay = 950ms;
 constexpr Clock::Duration RenameCloseDelay = 250ms;
+constexpr Clock::Duration BuildingListDelay = 150ms;
 /// A hold that strays this far from the row's edges is no long press.
 constexpr qreal EdgeMargin = 6;
 
@@ -309,6 +311,18 @@ void ChooseCategoryViewV8::pushFromToolbar(ScreenId id)
 {
     if (!groupConnecting()->isShown() && app().screens.canOpen(id))
         app().screens.push(id);
+}
+
+void ChooseCategoryViewV8::Review()
+{
+    if (groupConnecting()->isShown())
+        return;
+    // The panel stays until the summary covers this screen.
+    groupConnecting()->showWait(tr("Building List"));
+    m_delay.start(BuildingListDelay, [] {
+        Category::putSelectedBack();
+        app().screens.push(ScreenId::ReviewSummaryView, QVariant::fromValue(summaryItems()));
+    });
 }
 
 void ChooseCategoryViewV8::CompletenessCheck()

@@ -21,7 +21,6 @@ class ChooseCategoryViewV8 : public Screen {
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileNameChanged)
     Q_PROPERTY(bool listEnabled READ isListEnabled NOTIFY panelsChanged)
     Q_PROPERTY(bool toolbarEnabled READ isToolbarEnabled NOTIFY panelsChanged)
-    Q_PROPERTY(bool reviewAvailable READ isReviewAvailable CONSTANT)
     Q_PROPERTY(bool completenessAvailable READ isCompletenessAvailable CONSTANT)
     Q_PROPERTY(bool picturesAvailable READ arePicturesAvailable CONSTANT)
     Q_PROPERTY(bool finalCommentsAvailable READ areFinalCommentsAvailable CONSTANT)
@@ -69,6 +68,7 @@ public:
 
     Q_INVOKABLE void EmailPDF();
     Q_INVOKABLE void Upload();
+    Q_INVOKABLE void Review();
     Q_INVOKABLE void CompletenessCheck();
     Q_INVOKABLE void Pictures();
     Q_INVOKABLE void FinalComments();
@@ -100,7 +100,6 @@ private:
     /// A panel is open, or on its way out after its button.
     enum class Panel { Hidden, Open, Closing };
 
-    static bool isReviewAvailable() { return false; }
     static bool isCompletenessAvailable();
     static bool arePicturesAvailable();
     static bool areFinalCommentsAvailable();

@@ -158,15 +158,14 @@ ScreenPage {
                 }
             }
 
-            // Their screens come with the editors of notes; until then they show, but do nothing.
             ToolbarButton {
                 id: disclaimer
                 objectName: "cmdDisclaimerV8"
                 visible: page.view.disclaimerOffered
                 width: visible ? Theme.touchTarget : 0
-                enabled: false
                 text: qsTr("Disclaimer")
                 glyph: Icons.file
+                onClicked: page.view.GoToDisclaimerEditNoteView()
             }
 
             ToolbarButton {
@@ -174,9 +173,9 @@ ScreenPage {
                 objectName: "cmdTechNoteV8"
                 visible: page.view.techNoteOffered
                 width: visible ? Theme.touchTarget : 0
-                enabled: false
                 text: qsTr("Tech note")
                 glyph: Icons.book
+                onClicked: page.view.GoToTechNoteView()
             }
         }
 

@@ -133,6 +133,18 @@ void EditCategoryView::imageNACheckBoxV8_clickHandler()
     updateNA();
 }
 
+void EditCategoryView::GoToDisclaimerEditNoteView()
+{
+    if (disclaimerOffered())
+        app().screens.push(ScreenId::EditNoteView, QStringLiteral("Disclaimer"));
+}
+
+void EditCategoryView::GoToTechNoteView()
+{
+    if (techNoteOffered())
+        app().screens.push(ScreenId::TechNoteView);
+}
+
 // Moving between categories
 
 void EditCategoryView::arrow(int direction)

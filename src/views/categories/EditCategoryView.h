@@ -71,6 +71,8 @@ public:
     bool deleteComponentAsked() const { return m_componentToDelete > 0; }
 
     Q_INVOKABLE void imageNACheckBoxV8_clickHandler();
+    Q_INVOKABLE void GoToDisclaimerEditNoteView();
+    Q_INVOKABLE void GoToTechNoteView();
     Q_INVOKABLE void cmdCategoriesDropdown_clickHandler();
     Q_INVOKABLE void listCategories_changeHandler(int entry);
     Q_INVOKABLE void imageBackV8_clickHandler() { arrow(-1); }
