@@ -620,7 +620,7 @@ void LineRows::pasteLine()
     clipboards.g_ClipBoardLine.reset();
     if (!m_category.hasLine(at + 1))
         return;
-    const std::shared_ptr<CategoryLine> pasted = m_category.lines[size_t(at + 1)];
+    const std::shared_ptr<CategoryLine> pasted = m_category.lines[size_t(at) + 1];
     const RowClass rowClass = GetLineRenderer(*pasted);
     beginInsertRows({}, row, row);
     m_rows.insert(m_rows.begin() + row, Row{pasted, rowClass, shapeOf(rowClass)});

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString slug(QString name)
+QString slug(const QString &name)
 {
     return name.toLower().replace(QRegularExpression("[^a-z]+"), "-");
 }

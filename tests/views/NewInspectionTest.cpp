@@ -2,6 +2,7 @@
 
 #include "xml/XmlElement.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace {

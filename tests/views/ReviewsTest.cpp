@@ -7,6 +7,7 @@
 #include "model/Saving.h"
 #include "xml/XmlElement.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
