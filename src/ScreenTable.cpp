@@ -20,6 +20,9 @@
 // notes
 
 // pictures
+#include "EditCoverPageView.h"
+#include "EditPictureView.h"
+#include "PictureView.h"
 
 // review
 
@@ -83,6 +86,9 @@ const ScreenRecipe &recipeFor(ScreenId id)
         // notes
 
         // pictures
+        {ScreenId::PictureView, screen<PictureView>("Views/Pictures/PicturePage")},
+        {ScreenId::EditPictureView, screen<EditPictureView>("Views/Pictures/EditPicturePage")},
+        {ScreenId::EditCoverPageView, screen<EditCoverPageView>("Views/Pictures/EditCoverPage")},
 
         // review
     };
