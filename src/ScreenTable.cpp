@@ -59,9 +59,7 @@ ScreenRecipe screen(const char *page)
     return {make, QUrl(QStringLiteral("qrc:/qml/Lorvane/%1.qml").arg(page))};
 }
 
-} // namespace
-
-const ScreenRecipe &recipeFor(ScreenId id)
+const std::map<ScreenId, ScreenRecipe> &recipes()
 {
     static const std::map<ScreenId, ScreenRecipe> table{
         {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
@@ -92,5 +90,17 @@ const ScreenRecipe &recipeFor(ScreenId id)
 
         // review
     };
-    return table.at(id);
+    return table;
+}
+
+} // namespace
+
+const ScreenRecipe &recipeFor(ScreenId id)
+{
+    return recipes().at(id);
+}
+
+bool hasRecipe(ScreenId id)
+{
+    return recipes().contains(id);
 }

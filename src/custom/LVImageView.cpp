@@ -94,7 +94,8 @@ LVImageView::LVImageView(QQuickItem *parent)
 void LVImageView::setPicture(const ShownPicture &picture)
 {
     if (picture.path != m_picture.path) {
-        m_fileSize = QImageReader(picture.path.value_or(QString())).size();
+        m_fileSize =
+            picture.path.value_or(QString()).isEmpty() ? QSize() : QImageReader(*picture.path).size();
         m_pixels = {};
     }
     m_picture = picture;

@@ -16,6 +16,7 @@ const QString CameraFile = QStringLiteral(".camera.jpg");
 
 PictureCapture::PictureCapture(Screen *screen, Capture::Profile profile)
     : QObject(screen)
+    , m_screen(screen)
     , m_profile(profile)
 {
     for (PictureSource *source : std::initializer_list<PictureSource *>{&app().camera, &app().photoLibrary})
@@ -103,11 +104,13 @@ void PictureCapture::store(const QString &file, Capture::Source source)
 {
     m_loading = true;
     emit changed();
-    const std::optional<Capture::Stored> picture = Capture::storePicture(file, m_profile, source);
+    const Capture::Stored picture = Capture::storePicture(file, m_profile, source);
     if (source == Capture::Source::Camera)
         app().storage.remove(CameraFile);
     m_loading = false;
     emit changed();
-    if (picture)
-        emit stored(*picture);
+    if (picture.isRecorded())
+        emit stored(picture);
+    else
+        m_screen->groupConnecting()->showFailure(picture.refusal);
 }

@@ -52,6 +52,7 @@ signals:
 private:
     void store(const QString &file, Capture::Source source);
 
+    Screen *m_screen;
     Capture::Profile m_profile;
     QStringList m_pictures;
     bool m_loading = false;

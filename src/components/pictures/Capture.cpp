@@ -68,10 +68,9 @@ void record(const Stored &stored, QSizeF scaled, Profile profile)
     }
 }
 
-std::nullopt_t refuse(const QString &message)
+Stored refuse(const QString &message)
 {
-    app().screens.showWarning(message);
-    return std::nullopt;
+    return {{}, {}, message};
 }
 
 } // namespace
@@ -91,7 +90,7 @@ QSizeF scaledSize(QSize source, Profile profile)
     return reasonable ? scaled : QSizeF();
 }
 
-std::optional<Stored> storePicture(const QString &path, Profile profile, Source source)
+Stored storePicture(const QString &path, Profile profile, Source source)
 {
     PictureFile file(path);
     if (file.size().isEmpty())
@@ -105,9 +104,12 @@ std::optional<Stored> storePicture(const QString &path, Profile profile, Source 
     if (bitmap.isNull())
         return refuse(NotAPicture);
     const QByteArray jpeg = jpegOf(bitmap, profile);
-    const Stored stored{freshName(), pixels};
-    if (jpeg.isEmpty() || !app().storage.write(stored.fileName, sourceOf(jpeg), Storage::Durability::OnDisk))
+    const Stored stored{freshName(), pixels, {}};
+    if (jpeg.isEmpty()
+        || !app().storage.write(stored.fileName, sourceOf(jpeg), Storage::Durability::OnDisk)) {
+        app().storage.remove(stored.fileName); // A part of a picture would pass for a picture.
         return refuse(NotWritten);
+    }
 
     app().picture.g_pictureEncodedString = jpeg.toBase64();
     record(stored, scaled, profile);

@@ -3,8 +3,6 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 /// Brings a picture file from the camera or the photo library into the open inspection: reduced to its print
 /// height at 300 dpi, encoded once as JPEG, written to storage and recorded.
 namespace Capture {
@@ -18,13 +16,17 @@ struct Stored {
     QString fileName;
     /// Of the stored JPEG.
     QSize pixels;
+    /// Empty when the picture was recorded; else the numbered message that tells the inspector why not.
+    QString refusal;
+
+    bool isRecorded() const { return refusal.isEmpty(); }
 };
 
 /// Whether the file came from the camera, whose pictures are kept in the photo library too.
 enum class Source { Camera, PhotoLibrary };
 
-/// Stores the picture and records it. Where nothing is recorded, the warning screen says why.
-std::optional<Stored> storePicture(const QString &path, Profile profile, Source source);
+/// Stores the picture and records it, or nothing at all.
+Stored storePicture(const QString &path, Profile profile, Source source);
 
 /// The size a picture of that size is stored at; empty when it is beyond reason. Small pictures are
 /// enlarged.
