@@ -43,7 +43,7 @@ ScreenPage {
         TextBox {
             objectName: "textAddress"
             width: parent.width
-            height: page.landscape ? Math.max(Theme.controlHeight * 2, page.height - y - 2 * Theme.controlHeight) : 3 * Theme.controlHeight
+            height: page.landscape ? Math.max(2 * Theme.controlHeight, fields.parent.height - fields.y - y - 56 - 3 - Theme.gap) : 3 * Theme.controlHeight
             text: page.view.address
             placeholderText: qsTr("Address")
             onTextEdited: (typed) => page.view.textAddress_changeHandler(typed)
