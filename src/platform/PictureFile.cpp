@@ -17,6 +17,9 @@ QImage PictureFile::read(QSize size)
     if (m_size.isEmpty() || size.isEmpty())
         return {};
     m_reader.setScaledSize(m_onItsSide ? size.transposed() : size);
+    // Below the handler's threshold for its slow, exact transform and smoothing: the decoder's own reduction
+    // is all that a picture of print size needs.
+    m_reader.setQuality(49);
     QImage image = m_reader.read();
     if (image.isNull())
         return {};
