@@ -184,6 +184,10 @@ private slots:
         Photographer day;
         day.openExample();
         day.open(ScreenId::EditCoverPageView);
+        day.tap("cmdTakePhoto");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QVERIFY(!day.camera.isOpen()); // The stored photo is shown instead.
+        day.back();
         day.tap(Target("coverPhoto").part("imagePicture"));
         QCOMPARE(day.screen(), ScreenId::EditPictureView);
         QVERIFY(!day.sees("customRotatePictureV8"));

@@ -106,28 +106,40 @@ private slots:
     {
         Photographer day;
         day.openExample();
+        // One twin in another category, which is put back into the document, and one beside the line.
+        day.selectCategory("Exterior");
+        app().inspection.g_selectedCategory->pasteLine(day.line("Lots and Grounds", "Driveway:")->lineXML, 0);
         day.chooseLine("Lots and Grounds", "Driveway:");
         Category &category = *app().inspection.g_selectedCategory;
         const int index = day.selected().iOrdinal;
         category.pasteLine(day.selected().lineXML, index);
         app().inspection.g_selectedLine = category.lines.at(index);
         const CategoryLinePiece twin = category.lines.at(index + 1)->picturePiece(0);
+        const CategoryLinePiece elsewhere = day.category("Exterior")->lines.at(1)->picturePiece(0);
         const QList<Mark> before = marksOf(twin);
         const QSize size = PictureRecords::printSize(twin);
 
         app().picture.g_pictureBeingEditedIndex = 0;
         day.open(ScreenId::EditPictureView);
         day.tap("customRotatePictureV8");
-        QCOMPARE(PictureRecords::printSize(twin), size.transposed());
-        QVERIFY(samePlaces(marksOf(twin), before));
+        for (const CategoryLinePiece &each : {twin, elsewhere}) {
+            QCOMPARE(PictureRecords::printSize(each), size.transposed());
+            QVERIFY(samePlaces(marksOf(each), before));
+        }
+        g_save();
+        QCOMPARE(PictureRecords::printSize(day.savedCategory("Exterior")->lines.at(1)->picturePiece(0)),
+                 size.transposed());
 
         // The records go with the last piece that names the file.
         const QString file = twin.sData1();
         day.tap("customDeleteV8");
         day.tap("cmdYes");
-        QVERIFY(PictureRecords::findImage(file));
         category.lines.at(index + 1)->deletePicture(0);
+        QVERIFY(PictureRecords::findImage(file));
+        day.selectCategory("Exterior");
+        app().inspection.g_selectedCategory->lines.at(1)->deletePicture(0);
         QVERIFY(!PictureRecords::findImage(file));
+        QVERIFY(!PictureRecords::findAttribute(twin.pieceXML.integer("p_alid")));
     }
 
     void dragStartsWhereTheFingerIs()
