@@ -8,8 +8,7 @@ ScreenPage {
     id: page
     required property EditPictureView view
 
-    readonly property bool textTool: view.decorationType === 3
-    readonly property var toolGlyphs: ["\uf178", "\uf10c", "", "T"]
+    readonly property bool textTool: view.textTool
 
     screen: view
     title: qsTr("Picture")
@@ -227,7 +226,7 @@ ScreenPage {
             width: 56
             height: 56
             text: qsTr("Markup type")
-            glyph: page.toolGlyphs[page.view.decorationType] ?? ""
+            glyph: page.view.toolGlyph
             fontFamily: page.textTool ? "Times New Romans" : Theme.iconFont
             fontSize: 38
             labelColor: page.view.toolColor

@@ -97,7 +97,19 @@ bool EditPictureView::hasMorePictures() const
 
 QString EditPictureView::fieldCaption() const
 {
-    return m_type == DEC_TYPE_TEXT ? tr("Enter\nText") : tr("Height");
+    return isTextTool() ? tr("Enter\nText") : tr("Height");
+}
+
+bool EditPictureView::isTextTool() const
+{
+    return m_type == DEC_TYPE_TEXT;
+}
+
+QString EditPictureView::toolGlyph() const
+{
+    constexpr QChar Arrow(0xF178);
+    constexpr QChar Oval(0xF10C);
+    return isTextTool() ? QStringLiteral("T") : m_type == DEC_TYPE_ELLIPSE ? QString(Oval) : QString(Arrow);
 }
 
 QColor EditPictureView::toolColor() const
@@ -141,7 +153,7 @@ LVImageDecoration EditPictureView::markOfTool() const
     LVImageDecoration mark;
     mark.decorationType = m_type;
     mark.decorationColor = m_color;
-    if (m_type == DEC_TYPE_TEXT) {
+    if (isTextTool()) {
         mark.decorationText = WSUtils::cleanStringForFileSave(m_fieldText);
         mark.decorationStartX = m_placement;
         mark.decorationStartY = m_textSize;
@@ -198,7 +210,7 @@ void EditPictureView::cmdDeleteDecoration_clickHandler()
     const CategoryLinePiece picture = piece();
     if (!picture || picture.getDecorationCount() == 0)
         return;
-    if (m_type == DEC_TYPE_TEXT)
+    if (isTextTool())
         m_fieldText.clear();
     picture.deleteLastDecoration();
     m_drawing = false;
@@ -231,7 +243,7 @@ void EditPictureView::chooseDecorationType(int type)
     m_typeListOpen = false;
     if (type != DEC_TYPE_ARROW && type != DEC_TYPE_ELLIPSE && type != DEC_TYPE_TEXT)
         return;
-    const bool textBefore = m_type == DEC_TYPE_TEXT;
+    const bool textBefore = isTextTool();
     m_type = type;
     if (textBefore != (type == DEC_TYPE_TEXT)) {
         if (type == DEC_TYPE_TEXT)
@@ -280,7 +292,7 @@ void EditPictureView::textText_changeHandler(const QString &text)
 
 void EditPictureView::textText_focusOutHandler()
 {
-    if (m_type == DEC_TYPE_TEXT || !std::exchange(m_heightRefused, false))
+    if (isTextTool() || !std::exchange(m_heightRefused, false))
         return;
     m_fieldText = numberText(app().settings().defaultImageHeight);
     emit changed();
@@ -293,7 +305,7 @@ void EditPictureView::cmdRotatePicture_clickHandler()
         return;
     PictureRecords::turn(picture);
     m_drawing = false;
-    if (m_type == DEC_TYPE_TEXT)
+    if (isTextTool())
         m_fieldText.clear();
     else
         showPrintHeight();
@@ -320,7 +332,7 @@ void EditPictureView::answerQuestion(CustomComponentAskQuestion::Answer answer, 
 
 void EditPictureView::leaveTextMode()
 {
-    if (m_type == DEC_TYPE_TEXT && !m_fieldText.isEmpty())
+    if (isTextTool() && !m_fieldText.isEmpty())
         cmdAddText_clickHandler();
     m_type = DEC_TYPE_ARROW;
     m_typeListOpen = false;
@@ -344,7 +356,7 @@ void EditPictureView::cmdClosePicture_clickHandler()
     saveCurrentSettings();
     emit changed();
     clock().after(200ms, [this] {
-        if (!m_coverMode && m_type == DEC_TYPE_TEXT && !m_fieldText.isEmpty())
+        if (!m_coverMode && isTextTool() && !m_fieldText.isEmpty())
             cmdAddText_clickHandler();
         app().picture.g_takingCoverPagePhoto = false;
         app().screens.pop();

@@ -25,6 +25,9 @@ class EditPictureView : public Screen {
     Q_PROPERTY(QString fieldText READ fieldText NOTIFY changed)
     Q_PROPERTY(QString fieldCaption READ fieldCaption NOTIFY changed)
     Q_PROPERTY(int decorationType READ decorationType NOTIFY changed)
+    Q_PROPERTY(bool textTool READ isTextTool NOTIFY changed)
+    /// The tool's face: a glyph of the icon font, or a letter of a text face for the text tool.
+    Q_PROPERTY(QString toolGlyph READ toolGlyph NOTIFY changed)
     /// What the tool buttons are drawn in: the markup colour, or a light grey for one too light to see.
     Q_PROPERTY(QColor toolColor READ toolColor NOTIFY changed)
     Q_PROPERTY(QList<QColor> palette READ palette CONSTANT)
@@ -46,6 +49,8 @@ public:
     QString fieldText() const { return m_fieldText; }
     QString fieldCaption() const;
     int decorationType() const { return m_type; }
+    bool isTextTool() const;
+    QString toolGlyph() const;
     QColor toolColor() const;
     QList<QColor> palette() const;
     bool isPaletteOpen() const { return m_paletteOpen; }
