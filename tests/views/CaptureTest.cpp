@@ -184,9 +184,10 @@ private slots:
         Photographer day;
         day.openExample();
         day.open(ScreenId::EditCoverPageView);
-        day.tap("cmdTakePhoto");
+        day.tap("cmdPhotoLibrary");
         QCOMPARE(day.screen(), ScreenId::EditPictureView);
-        QVERIFY(!day.camera.isOpen()); // The stored photo is shown instead.
+        QVERIFY(!day.photoLibrary.isOpen()); // The stored photo is shown instead.
+        QVERIFY(!app().picture.g_gettingPictureFromRoll);
         day.back();
         day.tap(Target("coverPhoto").part("imagePicture"));
         QCOMPARE(day.screen(), ScreenId::EditPictureView);

@@ -54,7 +54,11 @@ EditPictureView::EditPictureView()
 
 void EditPictureView::entered()
 {
-    if (m_coverMode && !PictureRecords::cover())
+    if (!m_coverMode)
+        return;
+    if (PictureRecords::cover())
+        app().picture.g_gettingPictureFromRoll = false; // Or the next picture screen would open the library.
+    else
         m_capture.start();
 }
 
