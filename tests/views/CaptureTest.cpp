@@ -6,6 +6,8 @@
 #include "text/Numbers.h"
 
 #include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 namespace {
@@ -235,6 +237,18 @@ private slots:
         QCOMPARE(day.savedDocument().text("cp_prepared_for"), QString("Smith Family"));
         day.open(ScreenId::EditCoverPageView);
         QCOMPARE(day.text("textAddress"), QString("12 Elm\nSpringfield"));
+    }
+
+    void viewfinderPageLoads()
+    {
+        Photographer day;
+        day.start();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qml"));
+        // Made only when a camera is there; its page must still resolve everything it names.
+        const QQmlComponent viewfinder(&engine,
+                                       QUrl(QStringLiteral("qrc:/qml/Lorvane/Custom/Viewfinder.qml")));
+        QVERIFY2(viewfinder.isReady(), qPrintable(viewfinder.errorString()));
     }
 
     void coverSwipeSelectsTheListedFirstCategory()
