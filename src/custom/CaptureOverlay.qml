@@ -74,6 +74,8 @@ Item {
                     sourceSize.height: height
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
+                    // A library of hundreds of photos would fill the shared cache, which outlives the window.
+                    cache: false
                     autoTransform: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Picture %1").arg(cell.index + 1)

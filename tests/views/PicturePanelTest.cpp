@@ -14,16 +14,17 @@ namespace {
 /// A screen with nothing but the panel, the way a line editor has it.
 class PanelHost : public Screen {
 public:
-    PanelHost()
+    /// In the window of the application that the driver runs.
+    explicit PanelHost(Driver &driver)
     {
-        m_engine.addImportPath(QStringLiteral("qrc:/qml"));
-        QQmlComponent component(&m_engine);
+        QQmlComponent component(qmlEngine(&driver.window()));
         component.setData("import Lorvane.Custom\nPicturePanelItem { width: 390; height: 420 }", QUrl());
         m_item.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{"panel", QVariant::fromValue(&panel)}})));
         if (!m_item)
             qFatal("%s", qPrintable(component.errorString()));
-        m_item->setParentItem(m_window.contentItem());
+        m_item->setParentItem(driver.window().contentItem());
+        m_item->setX(-2 * m_item->width()); // Beside the window, clear of the screens that it opens.
     }
 
     QQuickItem &control(const char *name) const
@@ -37,8 +38,6 @@ public:
     PicturePanel panel{this};
 
 private:
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_item;
 };
 
@@ -53,7 +52,7 @@ private slots:
         Photographer day;
         day.openExample();
         day.chooseLineWithPictures("Roof");
-        PanelHost host;
+        PanelHost host(day);
         QCOMPARE(host.panel.pictureCount(), 2);
         QVERIFY(host.control("cmdNextPicture").isVisible());
         const QString first = day.picture(0).sData1();
@@ -70,7 +69,7 @@ private slots:
         Photographer day;
         day.openExample();
         day.chooseLine("Lots and Grounds", "Driveway:");
-        PanelHost host;
+        PanelHost host(day);
         QCOMPARE(host.panel.pictureCount(), 1);
         QVERIFY(!host.control("cmdNextPicture").isVisible());
     }
@@ -80,7 +79,7 @@ private slots:
         Photographer day;
         day.openExample();
         day.chooseLineWithPictures("Roof");
-        PanelHost host;
+        PanelHost host(day);
         host.panel.cmdNextPicture_clickHandler();
         host.panel.imagePicture_clickHandler();
         day.settle();
@@ -102,7 +101,7 @@ private slots:
         QFETCH(bool, fromRoll);
         Photographer day;
         day.chooseNewLine();
-        PanelHost host;
+        PanelHost host(day);
         if (fromRoll)
             host.panel.cmdCameraRoll_clickHandler();
         else
