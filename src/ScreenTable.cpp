@@ -59,7 +59,9 @@ ScreenRecipe screen(const char *page)
     return {make, QUrl(QStringLiteral("qrc:/qml/Lorvane/%1.qml").arg(page))};
 }
 
-const std::map<ScreenId, ScreenRecipe> &recipes()
+} // namespace
+
+const ScreenRecipe &recipeFor(ScreenId id)
 {
     static const std::map<ScreenId, ScreenRecipe> table{
         {ScreenId::WarningMessageView, screen<WarningMessageView>("Custom/WarningMessagePage")},
@@ -90,17 +92,5 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
 
         // review
     };
-    return table;
-}
-
-} // namespace
-
-const ScreenRecipe &recipeFor(ScreenId id)
-{
-    return recipes().at(id);
-}
-
-bool hasRecipe(ScreenId id)
-{
-    return recipes().contains(id);
+    return table.at(id);
 }

@@ -1,6 +1,8 @@
 #include "PictureFixtures.h"
 
-#include "ScreenTable.h"
+#include "EditCoverPageView.h"
+#include "TestApp.h"
+#include "model/Opening.h"
 #include "model/PictureRecords.h"
 #include "settings/ProgramSettings.h"
 #include "text/Numbers.h"
@@ -114,6 +116,8 @@ private slots:
         const QString first = day.picture(0).sData1();
         const QString second = day.picture(1).sData1();
         QVERIFY(first != second);
+        // A small picture is enlarged to the print height.
+        QCOMPARE(PictureRecords::pixelSize(PictureRecords::findImage(second)), QSize(560, 420));
         QCOMPARE(storedPictures(day).size(), 2);
         QCOMPARE(countOf("template/vx_image_list/vx_image"), 2);
         const auto attributes =
@@ -253,13 +257,15 @@ private slots:
 
     void coverSwipeSelectsTheListedFirstCategory()
     {
-        if (!hasRecipe(ScreenId::EditCategoryView))
-            QSKIP("The category editor is not part of this build.");
-        Photographer day;
-        day.openExample();
-        day.open(ScreenId::EditCoverPageView);
-        day.swipe(Screen::Swipe::Left);
-        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        TestApp device;
+        device.putSamples({"Example.inspx", "Default.lvlix"});
+        QVERIFY(openInspectionFile("Example.inspx") && openLibraryFromDevice() == OpenProgress::Ready);
+        QVERIFY(!app().inspection.g_selectedCategory);
+
+        EditCoverPageView cover;
+        cover.swiped(Screen::Swipe::Left);
+        QCOMPARE(device.screens.entries.back().id, ScreenId::EditCategoryView);
+        // The category editor works on the list's own entry, so that no stale copy is put back later.
         QCOMPARE(app().inspection.g_selectedCategory, app().inspection.g_aCategoryList.front());
     }
 };

@@ -1,5 +1,6 @@
 #include "PictureFixtures.h"
 
+#include "ShownPicture.h"
 #include "model/CategoryLine.h"
 #include "model/PictureRecords.h"
 #include "model/Saving.h"
@@ -174,6 +175,34 @@ private slots:
         QVERIFY(colourAtQuarter() != QColor(0xF3, 0xF5, 0xF4));
         day.tap("cmdMore");
         QCOMPARE(colourAtQuarter(), QColor(0xF3, 0xF5, 0xF4));
+    }
+
+    void pictureNamesStayInStorage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a device's path") << "C:\\Photos\\%1"
+                                         << "%1";
+        QTest::newRow("a way out of storage") << "../%1"
+                                              << "";
+        QTest::newRow("an absolute path") << "/tmp/%1"
+                                          << "";
+        QTest::newRow("an address") << "file:///tmp/%1"
+                                    << "";
+    }
+    void pictureNamesStayInStorage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, file);
+        Photographer day;
+        day.openExample();
+        day.chooseLine("Lots and Grounds", "Driveway:");
+        const CategoryLinePiece picture = day.picture(0);
+        const QString name = picture.sData1();
+        picture.pieceXML.set("p_sdata1", stored.arg(name));
+
+        const ShownPicture shown = ShownPicture::ofPiece(picture);
+        QCOMPARE(shown.path.value_or("none"), file.isEmpty() ? QString() : day.storage.path(file.arg(name)));
     }
 
     void printHeight_data()
