@@ -94,7 +94,7 @@ int launch(QGuiApplication &application)
     device.photoFolder = options.photos;
     device.viewfinder = QUrl(QStringLiteral("qrc:/qml/Lorvane/Custom/Viewfinder.qml"));
     SystemCamera camera;
-    PhotoLibrary photoLibrary(options.photos);
+    PhotoLibrary photoLibrary(device.photoFolder);
 
     const Main main(
         {clock, storage, protectedStore, http, links, keyboard, lifeCycle, device, camera, photoLibrary},
