@@ -158,6 +158,12 @@ private slots:
         QCOMPARE(marks[3].startX, marks[3].endX);
         QCOMPARE(marks[3].startY, marks[3].endY);
         QVERIFY(std::abs(marks[3].startX - 0.5) < 0.02);
+
+        // Past the picture's edge the mark ends where the finger last was on it: 0.9 of eight steps to 1.7.
+        day.dragOnPicture({0.1, 0.5}, {1.7, 0.5});
+        const QList<Mark> withLeaving = marksOf(day.picture(0));
+        QCOMPARE(withLeaving.size(), 5);
+        QVERIFY(std::abs(withLeaving[4].endX - 0.9) < 0.02);
     }
 
     void missingPictureShowsAsAnEmptyFrame()
