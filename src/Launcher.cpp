@@ -8,6 +8,7 @@
 #include "LifeCycle.h"
 #include "LinkLauncher.h"
 #include "NetworkHttpClient.h"
+#include "PictureSource.h"
 #include "Storage.h"
 #include "SystemProtectedStore.h"
 
@@ -91,8 +92,12 @@ int launch(QGuiApplication &application)
     SystemLifeCycle lifeCycle;
     Device device;
     device.photoFolder = options.photos;
+    device.viewfinder = QUrl(QStringLiteral("qrc:/qml/Lorvane/Custom/Viewfinder.qml"));
+    SystemCamera camera;
+    PhotoLibrary photoLibrary(device.photoFolder);
 
-    const Main main({clock, storage, protectedStore, http, links, keyboard, lifeCycle, device}, *deployment,
-                    options.size);
+    const Main main(
+        {clock, storage, protectedStore, http, links, keyboard, lifeCycle, device, camera, photoLibrary},
+        *deployment, options.size);
     return QGuiApplication::exec();
 }

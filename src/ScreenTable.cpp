@@ -34,6 +34,9 @@
 #include "TechNoteView.h"
 
 // pictures
+#include "EditCoverPageView.h"
+#include "EditPictureView.h"
+#include "PictureView.h"
 
 // review
 #include "CompletenessCheckView.h"
@@ -121,6 +124,9 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         {ScreenId::EditCostEstimateView, screen<EditCostEstimateView>("Views/Notes/EditCostEstimatePage")},
 
         // pictures
+        {ScreenId::PictureView, screen<PictureView>("Views/Pictures/PicturePage")},
+        {ScreenId::EditPictureView, screen<EditPictureView>("Views/Pictures/EditPicturePage")},
+        {ScreenId::EditCoverPageView, screen<EditCoverPageView>("Views/Pictures/EditCoverPage")},
 
         // review
         {ScreenId::ReviewSummaryView, screen<ReviewSummaryView>("Views/Review/ReviewSummaryPage")},

@@ -39,3 +39,19 @@ void PicturePanel::imagePicture_clickHandler()
     app().picture.g_pictureBeingEditedIndex = m_pictureIndex;
     app().screens.push(ScreenId::EditPictureView);
 }
+
+void PicturePanel::cmdTakePicture_clickHandler()
+{
+    if (!m_editor->isInFront())
+        return;
+    app().picture.g_gettingPictureFromRoll = false;
+    app().screens.push(ScreenId::PictureView);
+}
+
+void PicturePanel::cmdCameraRoll_clickHandler()
+{
+    if (!m_editor->isInFront())
+        return;
+    app().picture.g_gettingPictureFromRoll = true;
+    app().screens.push(ScreenId::PictureView);
+}

@@ -31,6 +31,10 @@ public:
     Q_INVOKABLE void cmdNextPicture_clickHandler();
     /// Opens the markup editor on the picture shown.
     Q_INVOKABLE void imagePicture_clickHandler();
+    /// Open the capture screen, which adds its pictures to the line: from the camera, or from the photo
+    /// library.
+    Q_INVOKABLE void cmdTakePicture_clickHandler();
+    Q_INVOKABLE void cmdCameraRoll_clickHandler();
 
 signals:
     void changed();

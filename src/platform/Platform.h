@@ -1,11 +1,13 @@
 #pragma once
 
+class Camera;
 class Clock;
 class Device;
 class HttpClient;
 class Keyboard;
 class LifeCycle;
 class LinkLauncher;
+class PhotoLibrary;
 class ProtectedStore;
 class Storage;
 
@@ -19,4 +21,6 @@ struct Platform {
     Keyboard &keyboard;
     LifeCycle &lifeCycle;
     Device &device;
+    Camera &camera;
+    PhotoLibrary &photoLibrary;
 };

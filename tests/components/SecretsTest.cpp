@@ -140,7 +140,7 @@ private slots:
             SystemProtectedStore store(test.storage.directory());
             RecordingScreenStack screens;
             const App application({test.clock, test.storage, store, *test.http, test.links, test.keyboard,
-                                   test.lifeCycle, test.device},
+                                   test.lifeCycle, test.device, test.camera, test.photoLibrary},
                                   {}, screens);
             app().settings().cloudUserName = account.partnerEditionName();
             app().settings().cloudPassword = account.password;

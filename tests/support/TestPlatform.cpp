@@ -55,6 +55,14 @@ bool FlakyStorage::remove(const QString &name)
     return !fails(Step::Remove, name) && Storage::remove(name);
 }
 
+bool TestPhotoLibrary::add(const QImage &picture, const QString &)
+{
+    if (refusesAdding)
+        return false;
+    added.append(picture);
+    return true;
+}
+
 std::optional<QString> MemoryProtectedStore::read(const QString &name)
 {
     return secrets.contains(name) ? std::optional(secrets.value(name)) : std::nullopt;
@@ -78,7 +86,7 @@ TestPlatform::TestPlatform()
 
 Platform TestPlatform::services()
 {
-    return {clock, storage, protectedStore, *http, links, keyboard, lifeCycle, device};
+    return {clock, storage, protectedStore, *http, links, keyboard, lifeCycle, device, camera, photoLibrary};
 }
 
 QByteArray TestPlatform::file(const QString &name) const

@@ -7,6 +7,7 @@
 #include "Keyboard.h"
 #include "LifeCycle.h"
 #include "LinkLauncher.h"
+#include "PictureSource.h"
 #include "Platform.h"
 #include "ProtectedStore.h"
 #include "Storage.h"
@@ -52,6 +53,26 @@ public:
     void open(const QUrl &link) override { opened.append(link); }
 };
 
+QString samplePath(const QString &name = {});
+
+/// A camera whose viewfinder is the test: it delivers a file, or dismisses the camera.
+class TestCamera : public Camera {
+public:
+    bool present = true;
+    bool exists() override { return present; }
+};
+
+/// A folder of photos that records what was added to it instead of writing it.
+class TestPhotoLibrary : public PhotoLibrary {
+public:
+    using PhotoLibrary::PhotoLibrary;
+    bool refusesAdding = false;
+    QList<QImage> added;
+
+    bool canAdd() const override { return !refusesAdding; }
+    bool add(const QImage &picture, const QString &) override;
+};
+
 class ManualKeyboard : public Keyboard {
 public:
     void show(qreal height) { setState(true, height); }
@@ -80,7 +101,8 @@ public:
     ManualKeyboard keyboard;
     LifeCycle lifeCycle;
     Device device;
+    TestCamera camera;
+    TestPhotoLibrary photoLibrary{samplePath("photos")};
 };
 
-QString samplePath(const QString &name = {});
 QByteArray sample(const QString &name);
