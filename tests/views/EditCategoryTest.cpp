@@ -1,5 +1,7 @@
 #include "Workday.h"
 
+#include "settings/ProgramSettings.h"
+
 #include "LineRows.h"
 #include "model/Category.h"
 #include "model/LibraryList.h"
@@ -396,6 +398,23 @@ private slots:
         QVERIFY(!day.savedLine(Grounds, "Walks:")->desc.isEmpty());
         day.swipe(Screen::Swipe::Right);
         QVERIFY(day.screen() != ScreenId::EditCategoryView);
+    }
+
+    void withACoverPageTheWalkBeginsThere()
+    {
+        Editor day;
+        app().settings().coverPagePhoto = true;
+        app().settings().SaveProgramSettings();
+        day.swipe(Screen::Swipe::Right);
+        day.swipe(Screen::Swipe::Right);
+        QCOMPARE(day.screen(), ScreenId::EditCoverPageView);
+
+        day.back();
+        day.selectCategory("Roof");
+        day.open(ScreenId::EditCategoryView);
+        day.tap("labelCurrentCategoryV8");
+        day.tap(Target("categoryEntry").showing("Cover Page Photo"));
+        QCOMPARE(day.screen(), ScreenId::EditCoverPageView);
     }
 
     void theSliderFlagEndsWithItsPress()

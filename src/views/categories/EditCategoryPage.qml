@@ -249,7 +249,6 @@ ScreenPage {
 
                     objectName: "categoryEntry"
                     width: ListView.view.width
-                    enabled: modelData.enabled
                     opacity: modelData.current ? 0.5 : 1
                     text: modelData.name
                     glyph: modelData.current ? Icons.forward : ""

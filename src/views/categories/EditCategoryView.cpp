@@ -156,14 +156,7 @@ void EditCategoryView::arrow(int direction)
 void EditCategoryView::moveBy(int direction)
 {
     m_category->saveToOpenInspection();
-    const int from = selectedPosition();
-    if (from + direction < 0) {
-        // Before the first category lies the category list, from which the cover page opens too.
-        g_save();
-        app().screens.pop();
-        return;
-    }
-    swipeCategory(from, direction);
+    swipeCategory(selectedPosition(), direction);
 }
 
 void EditCategoryView::swiped(Swipe way)
@@ -189,8 +182,6 @@ void EditCategoryView::cmdCategoriesDropdown_clickHandler()
             {"current", entry->categoryName == m_category->categoryName},
             {"complete", !cover && entry->isCategoryComplete() && !entry->isNA},
             {"notApplicable", !cover && entry->isNA},
-            // The cover page has a screen of its own, which this build does not have yet.
-            {"enabled", !cover},
         });
     }
     m_category->saveToOpenInspection();
@@ -199,8 +190,7 @@ void EditCategoryView::cmdCategoriesDropdown_clickHandler()
 
 void EditCategoryView::listCategories_changeHandler(int entry)
 {
-    if (m_changeTimer.isRunning() || entry < 0 || entry >= m_dropDownEntries.size()
-        || !m_dropDownEntries[entry].toMap().value("enabled").toBool())
+    if (m_changeTimer.isRunning() || entry < 0 || entry >= m_dropDownEntries.size())
         return;
     changeTo(entry + firstPosition());
 }
@@ -209,7 +199,9 @@ void EditCategoryView::changeTo(int position)
 {
     groupConnecting()->showWait(tr("Opening"));
     m_changeTimer.start(ChangeDelay, [position] {
-        if (select(position))
+        if (position == CoverPage)
+            ShowCategory(position);
+        else if (select(position))
             app().screens.replace(ScreenId::EditCategoryView, {}, Transition::None);
     });
 }
@@ -221,7 +213,7 @@ void EditCategoryView::sliderChooseCategory_pressHandler()
 
 void EditCategoryView::sliderChooseCategory_releaseHandler(int position)
 {
-    if (position == selectedPosition() || position < 0 || m_changeTimer.isRunning()) {
+    if (position == selectedPosition() || position < firstPosition() || m_changeTimer.isRunning()) {
         app().hold.g_bSlideBarActive = false;
         return;
     }
