@@ -12,6 +12,7 @@
 #include "ChooseCategoryViewV8.h"
 
 // editors
+#include "LineEditor.h"
 
 // files
 
@@ -54,6 +55,9 @@ ScreenRecipe screen(const char *page)
     return {make, QUrl(QStringLiteral("qrc:/qml/Lorvane/%1.qml").arg(page))};
 }
 
+/// The thirteen line editors with a toolbar share one page.
+constexpr const char *LineEditorPage = "Views/Editors/LineEditorPage";
+
 } // namespace
 
 const ScreenRecipe &recipeFor(ScreenId id)
@@ -72,6 +76,19 @@ const ScreenRecipe &recipeFor(ScreenId id)
         {ScreenId::ChooseCategoryViewV8, screen<ChooseCategoryViewV8>("Views/Categories/ChooseCategoryPage")},
 
         // editors
+        {ScreenId::lineEditQA1RN, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA1, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA1N, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA2, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA3, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineTextRN, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditOptionList, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditOptionListNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxList, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListRating, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListRatingNote, screen<LineEditor>(LineEditorPage)},
 
         // files
 
