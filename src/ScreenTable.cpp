@@ -13,6 +13,7 @@
 
 // editors
 #include "LineEditor.h"
+#include "lineEditElectronicSignature.h"
 
 // files
 
@@ -89,6 +90,8 @@ const ScreenRecipe &recipeFor(ScreenId id)
         {ScreenId::lineEditCheckboxListRating, screen<LineEditor>(LineEditorPage)},
         {ScreenId::lineEditCheckboxListNote, screen<LineEditor>(LineEditorPage)},
         {ScreenId::lineEditCheckboxListRatingNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditElectronicSignature,
+         screen<lineEditElectronicSignature>("Views/Editors/SignaturePage")},
 
         // files
 

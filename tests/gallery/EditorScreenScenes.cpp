@@ -67,4 +67,22 @@ const Scene keyboard("editors-keyboard", [](Studio &studio) {
     }
 });
 
+const Scene signature("editors-signature", [](Studio &studio) {
+    studio.openExample();
+    studio.editLine("Acknowledgment", "Signed By:");
+    studio.shoot("editor-signature");
+    studio.tap("cmdClear");
+    const QRectF pad = studio.rect("labelSignatureBox");
+    studio.drag(pad.topLeft() + QPointF(20, pad.height() / 2), pad.center());
+    studio.shoot("editor-signature-drawn");
+    studio.tap("cmdCancel");
+
+    studio.hasSoftKeyboard = true;
+    studio.start();
+    studio.openExample();
+    studio.editLine("Acknowledgment", "Signed By:");
+    studio.tap("textDescription2");
+    studio.shoot("editor-signature-keyboard");
+});
+
 } // namespace
