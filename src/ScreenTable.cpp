@@ -18,6 +18,7 @@
 // files
 
 // notes
+#include "EditListView.h"
 
 // pictures
 
@@ -96,6 +97,7 @@ const ScreenRecipe &recipeFor(ScreenId id)
         // files
 
         // notes
+        {ScreenId::EditListView, screen<EditListView>("Views/Notes/EditListPage")},
 
         // pictures
 

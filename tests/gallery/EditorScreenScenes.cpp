@@ -85,4 +85,23 @@ const Scene signature("editors-signature", [](Studio &studio) {
     studio.shoot("editor-signature-keyboard");
 });
 
+const Scene phraseList("editors-phrase-list", [](Studio &studio) {
+    studio.openExample();
+    studio.editLine("Lots and Grounds", "Driveway:");
+    studio.tap("cmdCommonNotesDropdown");
+    studio.tap("cmdEditList");
+    studio.shoot("edit-list");
+    studio.tap(Target("phraseRow").nth(1));
+    studio.shoot("edit-list-selected");
+
+    studio.hasSoftKeyboard = true;
+    studio.start();
+    studio.openExample();
+    studio.editLine("Lots and Grounds", "Driveway:");
+    studio.tap("cmdCommonNotesDropdown");
+    studio.tap("cmdEditList");
+    studio.tap("txtEntry");
+    studio.shoot("edit-list-keyboard");
+});
+
 } // namespace
