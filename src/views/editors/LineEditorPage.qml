@@ -13,6 +13,8 @@ ScreenPage {
     readonly property int row: Theme.rowHeight
     readonly property int side: Theme.margin
     readonly property int inner: width - 2 * side
+    // The page's own children lie below the title bar.
+    readonly property int bodyHeight: height - Theme.titleBarHeight
 
     screen: view
     title: qsTr("Edit Line")
@@ -78,7 +80,7 @@ ScreenPage {
                 field: fields[index]
                 prompt: page.view.descriptionPrompts[index]
                 suffix: index ? String(index + 1) : ""
-                listHeight: page.height - descriptions.y - y - implicitHeight - 5
+                listHeight: page.bodyHeight - descriptions.y - y - implicitHeight - 5
             }
         }
     }
@@ -114,7 +116,7 @@ ScreenPage {
 
         NotePanel {
             width: page.width
-            height: page.height
+            height: page.bodyHeight
             z: 3
             view: page.view
         }
