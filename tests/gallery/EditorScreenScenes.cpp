@@ -44,6 +44,7 @@ const Scene lists("editors-lists", [](Studio &studio) {
     studio.tap("cmdDescriptionDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.shoot("editor-note-list");
+    studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdDropDownColors");
     studio.shoot("editor-colors");
     studio.tap("cmdColor2");
@@ -91,6 +92,7 @@ const Scene phraseList("editors-phrase-list", [](Studio &studio) {
     studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdEditList");
     studio.shoot("edit-list");
+    studio.scrollTo(Target("phraseRow").nth(1));
     studio.tap(Target("phraseRow").nth(1));
     studio.shoot("edit-list-selected");
 

@@ -47,10 +47,13 @@ Item {
         field: row.field
     }
 
+    // Where there is no room for a few rows below the field, the list rises over it.
     PhraseList {
-        y: input.y + input.height
+        readonly property int fewRows: 3 * Theme.controlHeight
+
+        y: input.y + input.height - Math.max(0, fewRows - row.listHeight)
         width: row.width
-        height: row.listHeight
+        height: Math.max(row.listHeight, fewRows)
         field: row.field
         listName: "listCommonDesc" + row.suffix
         addLabelName: row.suffix ? "addItem" + row.suffix : "addItem0"

@@ -273,9 +273,10 @@ QList<QRectF> LineEditor::choicePlaces() const
     const int below = int(anchor.bottom()) + 4;
 
     QList<QRectF> places;
+    // A box of a column fills its row, so that a large font still fits it.
     const auto column = [&](int top, int pitch, int left, int boxWidth, int firstRow, int rows) {
         for (int k = 0; k < rows && places.size() < shown; ++k)
-            places.append(QRectF(left, top + (firstRow + k) * pitch, boxWidth, boxHeight));
+            places.append(QRectF(left, top + (firstRow + k) * pitch, boxWidth, pitch - 1));
     };
     switch (m_class.choiceLayout) {
     case Layout::None:
@@ -318,6 +319,14 @@ QList<QRectF> LineEditor::choicePlaces() const
     }
     }
     return places;
+}
+
+qreal LineEditor::choicesBottom() const
+{
+    qreal bottom = 0;
+    for (const QRectF &place : choicePlaces())
+        bottom = std::max(bottom, place.bottom());
+    return bottom;
 }
 
 void LineEditor::Clear()

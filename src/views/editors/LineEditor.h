@@ -57,6 +57,7 @@ class LineEditor : public Screen {
     Q_PROPERTY(QRectF noteBox READ noteBox NOTIFY noteLayoutChanged)
     Q_PROPERTY(bool noteMovedUp READ noteMovedUp NOTIFY noteLayoutChanged)
     Q_PROPERTY(QList<QRectF> choicePlaces READ choicePlaces NOTIFY choiceLayoutChanged)
+    Q_PROPERTY(qreal choicesBottom READ choicesBottom NOTIFY choiceLayoutChanged)
     Q_PROPERTY(int ratingWidth READ ratingWidth NOTIFY sizeChanged)
 
 public:
@@ -115,8 +116,10 @@ public:
     QRectF noteBox() const;
     bool noteMovedUp() const;
     /// The places of the choices below their anchor: the prompt, the rating strip or the note, in the
-    /// screen's coordinates.
+    /// screen's coordinates. `choiceHeight` is the height that a choice needs where the rows do not set it.
     QList<QRectF> choicePlaces() const;
+    /// The lowest edge of the choices; 0 without choices.
+    qreal choicesBottom() const;
 
     void setNoteFlowTop(qreal top);
     void setStripTop(qreal top);

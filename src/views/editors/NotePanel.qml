@@ -47,18 +47,24 @@ Item {
         }
     }
 
+    // Below the note, or over its text, beside its buttons, where there is no room for a few rows below.
+    readonly property int noteBottom: group.y + group.height
+    readonly property int fewRows: 3 * Theme.controlHeight
+    readonly property int textWidth: group.width - colorButton.width - Theme.gapSmall
+
     PhraseList {
         x: group.x
-        y: group.y + group.height
-        width: group.width
-        height: panel.height - y - 5
+        height: Math.max(panel.height - panel.noteBottom - 5, panel.fewRows)
+        y: Math.min(panel.noteBottom, panel.height - height - 5)
+        width: y < panel.noteBottom ? panel.textWidth : group.width
         field: panel.view.note
     }
 
     ColorColumn {
-        x: group.x + group.width - width
-        y: group.y + group.height
-        height: Math.min(implicitHeight, panel.height - y)
+        x: Math.max(group.x, group.x + (y < panel.noteBottom ? panel.textWidth : group.width) - width)
+        width: Math.min(implicitWidth, panel.textWidth)
+        height: Math.min(implicitHeight, Math.max(panel.height - panel.noteBottom, panel.fewRows))
+        y: Math.min(panel.noteBottom, panel.height - height)
         chooser: panel.view.ChooseColorText
     }
 }
