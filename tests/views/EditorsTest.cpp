@@ -240,6 +240,32 @@ private slots:
         QCOMPARE(line->ratingString, "001000");
     }
 
+    void sixCheckBoxesAreShownTickedAndCleared()
+    {
+        Workday day;
+        day.openNew();
+        const auto category = day.category(General);
+        category->select();
+        const auto line = day.line(General, "People Present:");
+        const XmlElement model = line->piece(line->checkBoxLocations.last()).pieceXML;
+        // Ticked copies of the last box make eight.
+        for (qsizetype count = line->checkBoxLocations.size(); count < 8; ++count)
+            model.insertAfter(model.copy()).set("p_idata1", 1);
+        category->loadLinesFronmXML();
+        const auto eight = day.line(General, "People Present:");
+        QCOMPARE(eight->checkBoxLocations.size(), 8);
+
+        day.editLine(General, "People Present:");
+        QVERIFY(day.sees("opt6"));
+        QVERIFY(!day.sees("opt7"));
+        day.tap("cmdClearV8");
+        day.tap("cmdClearConfirm");
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(eight->isChecked(k), k >= 6);
+        day.tap("opt6");
+        QVERIFY(eight->isChecked(5));
+    }
+
     void aShortRatingSetAndAColourOffThePaletteAreShownSafely()
     {
         Workday day;
