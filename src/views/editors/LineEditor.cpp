@@ -50,6 +50,7 @@ LineEditor::LineEditor(ScreenId id)
     connect(this, &Screen::sizeChanged, this, &LineEditor::shownChanged);
     connect(this, &Screen::sizeChanged, this, &LineEditor::choiceLayoutChanged);
     connect(this, &LineEditor::shownChanged, this, &LineEditor::noteLayoutChanged);
+    connect(this, &LineEditor::noteLayoutChanged, this, &LineEditor::choiceLayoutChanged);
     m_keyboardUp = app().keyboard.isUp();
 }
 
@@ -65,14 +66,14 @@ void LineEditor::setNoteFlowTop(qreal top)
     measured(m_noteFlowTop, top, &LineEditor::noteLayoutChanged);
 }
 
-void LineEditor::setStripTop(qreal top)
+void LineEditor::setPromptBox(QRectF box)
 {
-    measured(m_stripTop, top, &LineEditor::noteLayoutChanged);
+    measured(m_promptBox, box, &LineEditor::choiceLayoutChanged);
 }
 
-void LineEditor::setChoiceAnchor(QRectF anchor)
+void LineEditor::setStripBox(QRectF box)
 {
-    measured(m_choiceAnchor, anchor, &LineEditor::choiceLayoutChanged);
+    measured(m_stripBox, box, &LineEditor::noteLayoutChanged);
 }
 
 void LineEditor::setChoiceHeight(qreal height)
@@ -237,7 +238,7 @@ int LineEditor::ratingWidth() const
 QRectF LineEditor::noteBox() const
 {
     const qreal top = m_noteFlowTop;
-    const qreal stripTop = m_stripTop;
+    const qreal stripTop = m_stripBox.top();
     const int row = rowHeight();
     const int screenHeight = int(size().height());
     const EditorLayout::NoteBox placed =
@@ -258,7 +259,11 @@ bool LineEditor::noteMovedUp() const
 
 QList<QRectF> LineEditor::choicePlaces() const
 {
-    const QRectF anchor = m_choiceAnchor;
+    const QRectF note = noteBox();
+    const QRectF anchor = m_class.note
+                              ? QRectF(m_promptBox.left(), note.top(), m_promptBox.width(), note.height())
+                          : m_class.rating ? m_stripBox
+                                           : m_promptBox;
     const qreal boxHeight = m_choiceHeight;
     using Layout = EditorClass::ChoiceLayout;
     const int count = int(m_class.choices == Choices::Options ? line().GetOptionList().size()

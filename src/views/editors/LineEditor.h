@@ -51,8 +51,8 @@ class LineEditor : public Screen {
     Q_PROPERTY(bool pictureShown READ pictureShown NOTIFY shownChanged)
     // The layout tells where its parts came to lie; the editor answers with where the rest goes.
     Q_PROPERTY(qreal noteFlowTop MEMBER m_noteFlowTop WRITE setNoteFlowTop NOTIFY noteLayoutChanged)
-    Q_PROPERTY(qreal stripTop MEMBER m_stripTop WRITE setStripTop NOTIFY noteLayoutChanged)
-    Q_PROPERTY(QRectF choiceAnchor MEMBER m_choiceAnchor WRITE setChoiceAnchor NOTIFY choiceLayoutChanged)
+    Q_PROPERTY(QRectF promptBox MEMBER m_promptBox WRITE setPromptBox NOTIFY choiceLayoutChanged)
+    Q_PROPERTY(QRectF stripBox MEMBER m_stripBox WRITE setStripBox NOTIFY noteLayoutChanged)
     Q_PROPERTY(qreal choiceHeight MEMBER m_choiceHeight WRITE setChoiceHeight NOTIFY choiceLayoutChanged)
     Q_PROPERTY(QRectF noteBox READ noteBox NOTIFY noteLayoutChanged)
     Q_PROPERTY(bool noteMovedUp READ noteMovedUp NOTIFY noteLayoutChanged)
@@ -115,15 +115,15 @@ public:
     /// top: its share of the screen, the room left where that does not fit, or higher up for the keyboard.
     QRectF noteBox() const;
     bool noteMovedUp() const;
-    /// The places of the choices below their anchor: the prompt, the rating strip or the note, in the
-    /// screen's coordinates. `choiceHeight` is the height that a choice needs where the rows do not set it.
+    /// The places of the choices below the note, else the rating strip, else the prompt, in the screen's
+    /// coordinates. `choiceHeight` is the height that a choice needs where the rows do not set it.
     QList<QRectF> choicePlaces() const;
     /// The lowest edge of the choices; 0 without choices.
     qreal choicesBottom() const;
 
     void setNoteFlowTop(qreal top);
-    void setStripTop(qreal top);
-    void setChoiceAnchor(QRectF anchor);
+    void setPromptBox(QRectF box);
+    void setStripBox(QRectF box);
     void setChoiceHeight(qreal height);
 
     /// Empties the line and the screen's fields. When the line refuses, because a hold changes an answer
@@ -165,8 +165,8 @@ private:
     CustomComponentChooseColorText *m_colors = nullptr;
     CustomComponentToolbarEditLine *m_toolbar;
     qreal m_noteFlowTop = 0;
-    qreal m_stripTop = 0;
-    QRectF m_choiceAnchor;
+    QRectF m_promptBox;
+    QRectF m_stripBox;
     qreal m_choiceHeight = 0;
     bool m_keyboardUp = false;
     bool m_typingInNote = false;

@@ -117,8 +117,8 @@ ScreenPage {
 
         Binding {
             target: page.view
-            property: "stripTop"
-            value: ratings.y
+            property: "stripBox"
+            value: Qt.rect(ratings.x, ratings.y, page.inner, ratings.height)
         }
 
         When {
@@ -134,14 +134,8 @@ ScreenPage {
 
         Binding {
             target: page.view
-            property: "choiceAnchor"
-            value: {
-                if (page.view.hasNote)
-                    return Qt.rect(page.side, page.view.noteBox.y, page.inner, page.view.noteBox.height)
-                if (page.view.hasRating)
-                    return Qt.rect(page.side, ratings.y, page.inner, ratings.height)
-                return Qt.rect(page.side, prompt.y, page.inner, prompt.height)
-            }
+            property: "promptBox"
+            value: Qt.rect(page.side, prompt.y, page.inner, prompt.height)
         }
 
         Binding {
