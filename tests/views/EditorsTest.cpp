@@ -23,6 +23,7 @@ namespace {
 using Check = std::function<void(const CategoryLine &)>;
 
 const QString General = "General Information";
+const QString Lots = "Lots and Grounds";
 
 /// Of every type that has an editor, the first line that the new inspection holds.
 std::vector<std::shared_ptr<CategoryLine>> oneLineOfEachType()
@@ -274,15 +275,15 @@ private slots:
             XmlElement::parse("<rating_set><rating><rat_name>Only</rat_name>"
                               "<rat_abb>O</rat_abb><rat_props>00000000</rat_props></rating></rating_set>");
         app().inspection.g_defaultRatingSet = std::make_shared<RatingSet>(set);
-        day.line("Lots and Grounds", "Driveway:")
-            ->piece(day.line("Lots and Grounds", "Driveway:")->noteLocation)
+        day.line(Lots, "Driveway:")
+            ->piece(day.line(Lots, "Driveway:")->noteLocation)
             .pieceXML.set("p_idata1", 42);
-        day.editLine("Lots and Grounds", "Driveway:");
+        day.editLine(Lots, "Driveway:");
         QCOMPARE(day.count("rating1"), 1);
         QVERIFY(!day.sees("rating2"));
         editor().rating_clickHandler(2);
         day.tap("rating1");
-        QCOMPARE(day.line("Lots and Grounds", "Driveway:")->ratingString.front(), u'1');
+        QCOMPARE(day.line(Lots, "Driveway:")->ratingString.front(), u'1');
         QCOMPARE(editor().colorChooser()->index(), 0);
     }
 
@@ -305,7 +306,7 @@ private slots:
     {
         Workday day;
         day.openExample();
-        day.editLine("Lots and Grounds", "Driveway:");
+        day.editLine(Lots, "Driveway:");
         day.tap("cmdDescriptionDropdown");
         QVERIFY(day.sees("listCommonDesc"));
         QVERIFY(!day.sees("textNote")); // The description list lies over the note.
@@ -332,7 +333,7 @@ private slots:
     {
         Workday day;
         day.openNew();
-        day.editLine("Lots and Grounds", "Driveway:");
+        day.editLine(Lots, "Driveway:");
         day.tap("cmdDescriptionDropdown");
         day.tap("cmdEditDescList");
         QCOMPARE(day.screen(), ScreenId::EditListView);
@@ -344,18 +345,18 @@ private slots:
         day.doubleTap(Target("phraseRow").showing("[A] [B] Doubled"));
         QVERIFY(!day.sees("listCommonDesc"));
         QCOMPARE(day.text("textDescription"), "[B] Doubled");
-        QCOMPARE(day.line("Lots and Grounds", "Driveway:")->desc, "[B] Doubled");
+        QCOMPARE(day.line(Lots, "Driveway:")->desc, "[B] Doubled");
     }
 
     void aClearTheLineRefusesChangesNothing()
     {
         Workday day;
         day.openNew();
-        day.editLine("Lots and Grounds", "Vegetation:");
+        day.editLine(Lots, "Vegetation:");
         day.tap("opt1");
         day.tap("rating2");
         day.fill("textNote", "Overgrown.");
-        const auto line = day.line("Lots and Grounds", "Vegetation:");
+        const auto line = day.line(Lots, "Vegetation:");
 
         app().hold.g_bNoteActive = true; // A hold on the category's row changes the note right now.
         day.tap("cmdClearV8");
@@ -406,6 +407,17 @@ private slots:
         day.tap("textNote");
         day.swipe(Screen::Swipe::Left);
         QCOMPARE(app().inspection.g_selectedLine, opened);
+
+        // A swipe that starts on an open list stays there.
+        day.editLine(Lots, "Driveway:");
+        const auto driveway = app().inspection.g_selectedLine;
+        day.tap("cmdDescriptionDropdown");
+        day.swipe(Screen::Swipe::Left);
+        QCOMPARE(app().inspection.g_selectedLine, driveway);
+        QVERIFY(day.sees("listCommonDesc"));
+        day.tap("cmdDescriptionDropdown");
+        day.swipe(Screen::Swipe::Left);
+        QVERIFY(app().inspection.g_selectedLine != driveway);
     }
 
     void theNoteStaysBelowTheToolbarAtEveryFontAndAboveTheKeyboard()

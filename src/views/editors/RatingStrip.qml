@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Lorvane.Custom
 import Lorvane.Skins
 import Lorvane.Views.Editors
 
@@ -12,10 +11,6 @@ Item {
 
     objectName: "groupRating"
     implicitWidth: boxes.implicitWidth
-
-    SwipeBarrier {
-        anchors.fill: parent
-    }
 
     Row {
         id: boxes
