@@ -20,6 +20,8 @@
 #include "EditCategoryView.h"
 
 // editors
+#include "LineEditor.h"
+#include "lineEditElectronicSignature.h"
 
 // files
 #include "DeleteFileView.h"
@@ -32,6 +34,7 @@
 #include "EditFCandPNView.h"
 #include "EditNoteView.h"
 #include "TechNoteView.h"
+#include "EditListView.h"
 
 // pictures
 #include "EditCoverPageView.h"
@@ -76,6 +79,9 @@ ScreenRecipe screen(const char *page)
     return {make, QUrl(QStringLiteral("qrc:/qml/Lorvane/%1.qml").arg(page))};
 }
 
+/// The thirteen line editors with a toolbar share one page.
+constexpr const char *LineEditorPage = "Views/Editors/LineEditorPage";
+
 } // namespace
 
 namespace {
@@ -109,6 +115,21 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         {ScreenId::EditCategoryView, screen<EditCategoryView>("Views/Categories/EditCategoryPage")},
 
         // editors
+        {ScreenId::lineEditQA1RN, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA1, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA1N, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA2, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditQA3, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineTextRN, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditOptionList, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditOptionListNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxList, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListRating, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditCheckboxListRatingNote, screen<LineEditor>(LineEditorPage)},
+        {ScreenId::lineEditElectronicSignature,
+         screen<lineEditElectronicSignature>("Views/Editors/SignaturePage")},
 
         // files
         {ScreenId::GetInspectionFileNameView,
@@ -122,6 +143,7 @@ const std::map<ScreenId, ScreenRecipe> &recipes()
         {ScreenId::TechNoteView, screen<TechNoteView>("Views/Notes/TechNotePage")},
         {ScreenId::EditFCandPNView, screen<EditFCandPNView>("Views/Notes/EditFCandPNPage")},
         {ScreenId::EditCostEstimateView, screen<EditCostEstimateView>("Views/Notes/EditCostEstimatePage")},
+        {ScreenId::EditListView, screen<EditListView>("Views/Notes/EditListPage")},
 
         // pictures
         {ScreenId::PictureView, screen<PictureView>("Views/Pictures/PicturePage")},

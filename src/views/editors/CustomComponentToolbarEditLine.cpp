@@ -1,0 +1,42 @@
+#include "CustomComponentToolbarEditLine.h"
+
+#include "App.h"
+#include "model/Category.h"
+
+#include <utility>
+
+CustomComponentToolbarEditLine::CustomComponentToolbarEditLine(QObject *parent, std::function<void()> clear,
+                                                               bool deleteShown)
+    : QObject(parent)
+    , m_clear(std::move(clear))
+    , m_deleteShown(deleteShown)
+{
+    const auto &line = app().inspection.g_selectedLine;
+    m_costEstimateShown = line && line->costEstimateLocation >= 0;
+}
+
+void CustomComponentToolbarEditLine::ask(Question question)
+{
+    if (std::exchange(m_question, question) != question)
+        emit questionChanged();
+}
+
+void CustomComponentToolbarEditLine::cmdClearConfirm_clickHandler()
+{
+    if (m_question != Question::Clear)
+        return;
+    m_clear();
+    ask(Question::None);
+}
+
+void CustomComponentToolbarEditLine::cmdDeleteConfirm_clickHandler()
+{
+    const std::shared_ptr<Category> category = app().inspection.g_selectedCategory;
+    const std::shared_ptr<CategoryLine> line = app().inspection.g_selectedLine;
+    if (m_question != Question::Delete || !category || !line)
+        return;
+    const int index = line->iOrdinal;
+    category->deleteLine(index);
+    if (!category->showLine(index, false, true))
+        app().screens.pop();
+}

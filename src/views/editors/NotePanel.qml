@@ -1,0 +1,70 @@
+import QtQuick
+import Lorvane.Custom
+import Lorvane.Skins
+import Lorvane.Views.Editors
+
+// The note with its phrases and its colour, in the place that the editor gives it. Lay it over the whole page.
+Item {
+    id: panel
+
+    required property LineEditor view
+    readonly property int row: Theme.rowHeight
+
+    Rectangle {
+        id: group
+        objectName: "groupTextNote"
+        x: Theme.margin
+        y: panel.view.noteBox.y
+        width: panel.width - 2 * Theme.margin
+        height: panel.view.noteBox.height
+        visible: panel.view.noteShown
+        color: Theme.surface
+
+        PhraseTextBox {
+            width: parent.width - Theme.gapSmall - colorButton.width
+            height: parent.height
+            field: panel.view.note
+            textColor: panel.view.ChooseColorText.color
+            placeholderText: qsTr("Note")
+        }
+
+        PhraseButton {
+            id: noteButton
+            x: parent.width - width
+            width: panel.row - 10
+            height: panel.row - 8
+            field: panel.view.note
+        }
+
+        ColorButton {
+            id: colorButton
+            x: parent.width - width
+            y: noteButton.visible ? noteButton.height + Theme.gapSmall : 0
+            width: panel.row - 10
+            height: panel.row - 8
+            enabled: !panel.view.noteKeyboardUp
+            chooser: panel.view.ChooseColorText
+        }
+    }
+
+    // Below the note, or over its text, beside its buttons, where there is no room for a few rows below.
+    readonly property int noteBottom: group.y + group.height
+    readonly property int fewRows: 3 * Theme.controlHeight
+    readonly property int textWidth: group.width - colorButton.width - Theme.gapSmall
+
+    PhraseList {
+        x: group.x
+        height: Math.max(panel.height - panel.noteBottom - 5, panel.fewRows)
+        y: Math.min(panel.noteBottom, panel.height - height - 5)
+        width: y < panel.noteBottom ? panel.textWidth : group.width
+        field: panel.view.note
+    }
+
+    ColorColumn {
+        x: Math.max(group.x, group.x + (y < panel.noteBottom ? panel.textWidth : group.width) - width)
+        width: Math.min(implicitWidth, panel.textWidth)
+        height: Math.min(implicitHeight, Math.max(panel.height - panel.noteBottom, panel.fewRows))
+        y: Math.min(panel.noteBottom, panel.height - height)
+        chooser: panel.view.ChooseColorText
+    }
+}
