@@ -189,19 +189,23 @@ private slots:
         QCOMPARE(saved->ratingString, day.line("Walks:")->ratingString);
     }
 
-    void aTapHandsTheLineToItsEditor()
+    void aTapOpensTheLinesEditor()
     {
         Editor day;
-        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
         day.tap(day.cell("Walks:", "groupPrompt"));
-        QCOMPARE(tapped.size(), 1);
-        QCOMPARE(tapped.takeFirst().value(0).toInt(), day.line("Walks:")->iOrdinal);
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QCOMPARE(app().inspection.g_selectedLine, day.line("Walks:"));
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
 
         day.hold(day.cell("Patio:", "groupPrompt"), 1s); // A slow tap is still a tap.
-        QCOMPARE(tapped.takeFirst().value(0).toInt(), day.line("Patio:")->iOrdinal);
+        QCOMPARE(app().inspection.g_selectedLine, day.line("Patio:"));
+        day.back();
+        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
         day.hold(day.cell("Patio:", "groupDescription"), 700ms); // The hold had collapsed the row.
         day.hold(day.cell("Patio:", "groupPrompt"), 1600ms);     // The long press opened the bar.
         QCOMPARE(tapped.size(), 0);
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
     }
 
     void aLongPressOpensTheBarOnOneRowAtATime()
@@ -488,16 +492,18 @@ private slots:
     void theNoteOpensTheEditorUnlessItsHoldHadCollapsedTheRow()
     {
         Editor day;
-        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
         day.tap(day.cell("Walks:", "groupNote"));
-        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        day.back();
+        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
         day.press(day.cell("Walks:", "groupNote"));
         day.wait(779ms);
         QVERIFY(day.sees(day.cell("Walks:", "groupPrompt")));
         day.wait(1ms);
         QVERIFY(day.flags().g_bNoteActive);
         day.release();
-        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.size(), 0);
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
     }
 
     void notApplicableDimsTheListAndIsWrittenBack()
@@ -552,8 +558,9 @@ private slots:
         QCOMPARE(day.count("deleteButton"), 1);
         QVERIFY(day.sees(second.part(Target("deleteButton"))));
         // A press on another row does not move the button.
-        day.tap(Target("lineRow").showing("Sink:").part(Target("groupPrompt")));
+        day.press(Target("lineRow").showing("Sink:").part(Target("groupPrompt")));
         QVERIFY(day.sees(second.part(Target("deleteButton"))));
+        day.cancelTouch();
 
         const int locations = int(std::ranges::count_if(lines, [](const auto &line) {
             return line->flexType == Constants::FLEX_LINE_TYPE_COMPONENT_LOCATION;

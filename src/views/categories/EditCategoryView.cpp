@@ -30,6 +30,8 @@ void EditCategoryView::entered()
     updateNA();
 
     connect(m_rows.get(), &LineRows::lineTapped, this, &EditCategoryView::lineTapped);
+    connect(m_rows.get(), &LineRows::lineTapped, this,
+            [this](int ordinal) { m_category->showLine(ordinal, true); });
     connect(m_rows.get(), &LineRows::renameAsked, this, &EditCategoryView::openRename);
     connect(m_rows.get(), &LineRows::deleteComponentAsked, this, [this](int componentID) {
         m_componentToDelete = componentID;
