@@ -25,6 +25,8 @@ const Shot Shots[] = {
     {"Exterior", "Trim:", "check-boxes-rating", nullptr},
     {"General Information", "Utilities On:", "check-boxes-note", "textNote"},
     {"Lots and Grounds", "Vegetation:", "check-boxes-rating-note", "textNote"},
+    {"Roof", "Covering:", "two-pictures", "textNote"},
+    {"Plumbing", "Relief Valve:", "turned-picture", "textNote"},
 };
 
 const Scene editors("editors", [](Studio &studio) {

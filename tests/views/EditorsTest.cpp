@@ -174,6 +174,31 @@ class EditorsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void anEditorShowsTheLinesPicturesAndLeadsToThePictureScreens()
+    {
+        Workday day;
+        day.openExample();
+        day.editLine("Roof", "Covering:");
+        QVERIFY(day.sees("groupPicture"));
+        day.tap("cmdNextPicture");
+        day.tap("imagePicture");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        day.back();
+
+        for (const auto &[button, screen] : {std::pair{"cmdTakePictureV8", ScreenId::PictureView},
+                                             {"cmdCameraRollV8", ScreenId::PictureView},
+                                             {"cmdEditCostEstimateV8", ScreenId::EditCostEstimateView}}) {
+            day.editLine("Roof", "Covering:");
+            day.tap(button);
+            QCOMPARE(day.screen(), screen);
+            day.back();
+        }
+
+        // A line of descriptions alone has no picture panel, and so no picture buttons.
+        day.editLine("General Information", "Company:");
+        QVERIFY(!day.sees("groupPicture") && !day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8"));
+    }
+
     void nextWalksEveryLineTypeAndTheFileKeepsTheAnswers()
     {
         Workday day;

@@ -3,16 +3,37 @@
 #include "App.h"
 #include "model/Category.h"
 
+#include "PicturePanel.h"
+
 #include <utility>
 
 CustomComponentToolbarEditLine::CustomComponentToolbarEditLine(QObject *parent, std::function<void()> clear,
-                                                               bool deleteShown)
+                                                               bool deleteShown, PicturePanel *pictures)
     : QObject(parent)
     , m_clear(std::move(clear))
+    , m_pictures(pictures)
     , m_deleteShown(deleteShown)
 {
     const auto &line = app().inspection.g_selectedLine;
     m_costEstimateShown = line && line->costEstimateLocation >= 0;
+}
+
+void CustomComponentToolbarEditLine::cmdTakePictureV8_clickHandler()
+{
+    if (m_pictures)
+        m_pictures->cmdTakePicture_clickHandler();
+}
+
+void CustomComponentToolbarEditLine::cmdCameraRollV8_clickHandler()
+{
+    if (m_pictures)
+        m_pictures->cmdCameraRoll_clickHandler();
+}
+
+void CustomComponentToolbarEditLine::cmdEditCostEstimateV8_clickHandler()
+{
+    if (m_costEstimateShown)
+        app().screens.push(ScreenId::EditCostEstimateView);
 }
 
 void CustomComponentToolbarEditLine::ask(Question question)

@@ -25,16 +25,39 @@ Rectangle {
         spacing: Theme.gapSmall
 
         CustomComponentButtonFontIcon {
+            objectName: "cmdTakePictureV8"
+            anchors.verticalCenter: parent.verticalCenter
+            height: bar.height - 4
+            width: Math.max(Theme.touchTarget, height)
+            visible: bar.toolbar.picturesShown
+            text: qsTr("Take a picture")
+            glyph: Icons.camera
+            labelColor: Theme.accentInk
+            onClicked: bar.toolbar.cmdTakePictureV8_clickHandler()
+        }
+
+        CustomComponentButtonFontIcon {
+            objectName: "cmdCameraRollV8"
+            anchors.verticalCenter: parent.verticalCenter
+            height: bar.height - 4
+            width: Math.max(Theme.touchTarget, height)
+            visible: bar.toolbar.picturesShown
+            text: qsTr("Picture from the photo library")
+            glyph: Icons.picture
+            labelColor: Theme.accentInk
+            onClicked: bar.toolbar.cmdCameraRollV8_clickHandler()
+        }
+
+        CustomComponentButtonFontIcon {
             objectName: "cmdEditCostEstimateV8"
             anchors.verticalCenter: parent.verticalCenter
             height: bar.height - 4
             width: Math.max(Theme.touchTarget, height)
             visible: bar.toolbar.costEstimateShown
-            // The cost estimate has its own screen, which is not here yet.
-            enabled: false
             text: qsTr("Cost estimate")
             glyph: Icons.cost
             labelColor: Theme.accentInk
+            onClicked: bar.toolbar.cmdEditCostEstimateV8_clickHandler()
         }
 
         CustomComponentButtonFontIcon {

@@ -38,8 +38,10 @@ LineEditor::LineEditor(ScreenId id)
     : m_class(*EditorClass::of(id))
     , m_line(app().inspection.g_selectedLine)
     , m_dropDowns(new DropDownGroup(this))
+    , m_pictures(m_class.hasPicturePanel() ? new PicturePanel(this) : nullptr)
     , m_toolbar(new CustomComponentToolbarEditLine(
-          this, [this] { Clear(); }, m_line->flexType != FLEX_LINE_TYPE_COMPONENT_LOCATION))
+          this, [this] { Clear(); }, m_line->flexType != FLEX_LINE_TYPE_COMPONENT_LOCATION,
+          m_class.pictureButtons ? m_pictures : nullptr))
 {
     setUpDescriptions();
     setUpNote();
@@ -334,6 +336,13 @@ qreal LineEditor::choicesBottom() const
     return bottom;
 }
 
+qreal LineEditor::pictureTop() const
+{
+    // The flow's top lies 5 below the prompt, the descriptions or the rating strip.
+    const qreal answers = hasNote() ? noteBox().bottom() : m_noteFlowTop - 5;
+    return std::max(answers, choicesBottom()) + 4;
+}
+
 void LineEditor::Clear()
 {
     if (!line().ClearLineData())
@@ -353,6 +362,8 @@ void LineEditor::Clear()
             line().setCheckBox(k, false);
     }
     m_dropDowns->close();
+    if (m_pictures)
+        m_pictures->displayView();
     emit ratingsChanged();
     emit choicesChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "CustomComponentChooseColorText.h"
 #include "PhraseField.h"
+#include "PicturePanel.h"
 #include "Screen.h"
 
 #include <QRectF>
@@ -40,6 +41,8 @@ class LineEditor : public Screen {
     Q_PROPERTY(QStringList choiceLabels READ choiceLabels CONSTANT)
     Q_PROPERTY(QVariantList choiceStates READ choiceStates NOTIFY choicesChanged)
     Q_PROPERTY(bool hasPicturePanel READ hasPicturePanel CONSTANT)
+    /// Null on an editor without pictures.
+    Q_PROPERTY(PicturePanel *pictures READ pictures CONSTANT)
     Q_PROPERTY(CustomComponentToolbarEditLine *ToolBar READ toolbar CONSTANT)
     Q_PROPERTY(Open open READ open NOTIFY shownChanged)
     Q_PROPERTY(bool noteKeyboardUp READ noteKeyboardUp NOTIFY shownChanged)
@@ -58,6 +61,7 @@ class LineEditor : public Screen {
     Q_PROPERTY(bool noteMovedUp READ noteMovedUp NOTIFY noteLayoutChanged)
     Q_PROPERTY(QList<QRectF> choicePlaces READ choicePlaces NOTIFY choiceLayoutChanged)
     Q_PROPERTY(qreal choicesBottom READ choicesBottom NOTIFY choiceLayoutChanged)
+    Q_PROPERTY(qreal pictureTop READ pictureTop NOTIFY choiceLayoutChanged)
     Q_PROPERTY(int ratingWidth READ ratingWidth NOTIFY sizeChanged)
 
 public:
@@ -92,6 +96,7 @@ public:
     /// A Boolean for each label: ticked, or chosen.
     QVariantList choiceStates() const;
     bool hasPicturePanel() const { return m_class.hasPicturePanel(); }
+    PicturePanel *pictures() const { return m_pictures; }
     CustomComponentToolbarEditLine *toolbar() const { return m_toolbar; }
     Open open() const;
     /// The soft keyboard is up for the note.
@@ -120,6 +125,8 @@ public:
     QList<QRectF> choicePlaces() const;
     /// The lowest edge of the choices; 0 without choices.
     qreal choicesBottom() const;
+    /// The picture lies below every answer.
+    qreal pictureTop() const;
 
     void setNoteFlowTop(qreal top);
     void setPromptBox(QRectF box);
@@ -163,6 +170,7 @@ private:
     std::array<PhraseField *, 3> m_descriptions{};
     PhraseField *m_note = nullptr;
     CustomComponentChooseColorText *m_colors = nullptr;
+    PicturePanel *m_pictures;
     CustomComponentToolbarEditLine *m_toolbar;
     qreal m_noteFlowTop = 0;
     QRectF m_promptBox;

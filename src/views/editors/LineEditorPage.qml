@@ -122,6 +122,22 @@ ScreenPage {
         }
 
         When {
+            active: page.view.pictures !== null
+
+            PicturePanelItem {
+                objectName: "groupPicture"
+                y: page.view.pictureTop
+                width: page.width
+                height: Math.max(0, content.height - y)
+                // Where a phrase list is open, or no picture fits, the frame gives way.
+                visible: page.view.pictureShown && height > 2 * page.row
+                panel: page.view.pictures
+                colorsOpen: page.view.open === LineEditor.Colors
+                offersCapture: false
+            }
+        }
+
+        When {
             active: page.view.hasNote
 
             NotePanel {
