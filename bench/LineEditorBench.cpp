@@ -79,24 +79,37 @@ struct Workbench {
 Figures measureNextEditor()
 {
     Workbench bench;
-    Category &category = *app().inspection.g_aCategoryList.front();
-    category.select();
-    require(bench.timeStep([&] { require(category.showLine(0, true), "opening the first editor"); }) > 0,
-            "showing the first editor");
-
-    const auto next = [&] {
-        // Past the last line Next closes the editor; the first line's then opens it again.
-        if (app().inspection.g_selectedLine->iOrdinal + 1 >= std::ssize(category.lines))
-            bench.timeStep([&] { category.showLine(0, false); });
-        return bench.timeStep([&] { category.changeLineView(1); });
+    constexpr QLatin1String Short("Short.inspx");
+    bench.device.putFile(Short, referenceInspection({.categories = 1, .lines = 20, .photos = 0}));
+    const auto openWithFirstCategory = [](const QString &name) {
+        discardOpenInspection();
+        require(openInspectionFile(name) && openLibraryFromDevice() == OpenProgress::Ready, "opening");
+        Category &category = *app().inspection.g_aCategoryList.front();
+        category.select();
+        return &category;
     };
-    // The list of categories stands in for a category's own screen.
-    const auto categoryList = [&] {
-        const double time = bench.timeStep([] { app().screens.push(ScreenId::ChooseCategoryViewV8); });
+
+    Category *category = nullptr;
+    const auto next = [&] {
+        if (!category) {
+            app().screens.popToFirst();
+            category = openWithFirstCategory(Reference);
+            bench.timeStep([&] { require(category->showLine(0, true), "opening the first editor"); });
+        }
+        // Past the last line Next closes the editor; the first line's then opens it again.
+        if (app().inspection.g_selectedLine->iOrdinal + 1 >= std::ssize(category->lines))
+            bench.timeStep([&] { category->showLine(0, false); });
+        return bench.timeStep([&] { category->changeLineView(1); });
+    };
+    const auto shortCategory = [&] {
+        app().screens.popToFirst();
+        category = nullptr;
+        openWithFirstCategory(Short);
+        const double time = bench.timeStep([] { app().screens.push(ScreenId::EditCategoryView); });
         bench.timeStep([] { app().screens.pop(); });
         return time;
     };
-    return compare(next, categoryList);
+    return compare(next, shortCategory);
 }
 
 const Benchmark benchmarks[] = {
