@@ -1,5 +1,6 @@
 #include "Workday.h"
 
+#include "Device.h"
 #include "Keyboard.h"
 #include "LineEditor.h"
 #include "lineEditElectronicSignature.h"
@@ -10,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -197,6 +199,23 @@ private slots:
         // A line of descriptions alone has no picture panel, and so no picture buttons.
         day.editLine("General Information", "Company:");
         QVERIFY(!day.sees("groupPicture") && !day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8"));
+    }
+
+    void picturesAskForTheirPermissionsAtEveryVisit()
+    {
+        Workday day;
+        day.openExample();
+        app().device.withheldPermissions = {Device::Permission::PhotoLibrary, Device::Permission::Camera};
+        QSignalSpy asked(&app().device, &Device::permissionRequested);
+        day.editLine("General Information", "Company:");
+        QCOMPARE(asked.count(), 0);
+        day.back();
+        day.editLine("Roof", "Covering:");
+        QCOMPARE(asked.count(), 1); // This device has no camera to ask about.
+        day.selectCategory("Roof");
+        day.open(ScreenId::EditCategoryView);
+        QCOMPARE(asked.count(), 2);
+        QCOMPARE(asked.last().value(0).value<Device::Permission>(), Device::Permission::PhotoLibrary);
     }
 
     void nextWalksEveryLineTypeAndTheFileKeepsTheAnswers()

@@ -3,6 +3,7 @@
 #include "LineRows.h"
 
 #include "App.h"
+#include "Device.h"
 #include "Keyboard.h"
 #include "model/Category.h"
 #include "model/CategoryNavigation.h"
@@ -28,6 +29,7 @@ void EditCategoryView::entered()
     m_rows = std::make_unique<LineRows>(*m_category, clock(), app().hold);
     m_sliderStart = std::max(sliderFrom(), selectedPosition());
     updateNA();
+    app().device.requestPermission(Device::Permission::PhotoLibrary);
 
     connect(m_rows.get(), &LineRows::lineTapped, this, &EditCategoryView::lineTapped);
     connect(m_rows.get(), &LineRows::lineTapped, this,

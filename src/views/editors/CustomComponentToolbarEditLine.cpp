@@ -1,6 +1,7 @@
 #include "CustomComponentToolbarEditLine.h"
 
 #include "App.h"
+#include "Device.h"
 #include "model/Category.h"
 
 #include "PicturePanel.h"
@@ -16,6 +17,11 @@ CustomComponentToolbarEditLine::CustomComponentToolbarEditLine(QObject *parent, 
 {
     const auto &line = app().inspection.g_selectedLine;
     m_costEstimateShown = line && line->costEstimateLocation >= 0;
+    // Asked at every visit while withheld; the answer comes later and changes nothing here.
+    if (m_pictures) {
+        app().device.requestPermission(Device::Permission::PhotoLibrary);
+        app().device.requestPermission(Device::Permission::Camera);
+    }
 }
 
 void CustomComponentToolbarEditLine::cmdTakePictureV8_clickHandler()
