@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryListWalkthrough.h"
 #include "CategoryRows.h"
 #include "InspectionUpload.h"
 #include "Screen.h"
@@ -137,4 +138,5 @@ private:
     QString m_overwritten;
     Panel m_rename = Panel::Hidden;
     InspectionUpload m_upload{*this};
+    CategoryListWalkthrough m_walkthrough{*this};
 };

@@ -26,6 +26,8 @@ void EditCategoryView::entered()
     app().clipboards.g_bIsInPasteLineMode = false;
     m_category->ClearEditModeFlags();
     m_rows = std::make_unique<LineRows>(*m_category, clock(), app().hold);
+    m_walkthrough = std::make_unique<EditCategoryWalkthrough>(
+        *this, *m_rows, *m_category, [this](int ordinal) { emit lineTapped(ordinal); });
     m_sliderStart = std::max(sliderFrom(), selectedPosition());
     updateNA();
 
@@ -54,6 +56,8 @@ void EditCategoryView::entered()
     });
     connect(this, &Screen::pointerCancelled, visit(), [this] { endPointer(); });
     connect(&app().keyboard, &Keyboard::hidden, visit(), [this] { finishRename(); });
+    if (WalkthroughLesson::isOn())
+        m_walkthrough->start();
 }
 
 void EditCategoryView::endPointer()
@@ -158,7 +162,7 @@ void EditCategoryView::swiped(Swipe way)
 {
     const HoldState &hold = app().hold;
     if (hold.g_bNoteActive || hold.g_bRatingActive || hold.g_bNoteWithTextActive || hold.g_bDescriptionActive
-        || hold.g_bSlideBarActive || renaming())
+        || hold.g_bSlideBarActive || renaming() || WalkthroughLesson::isOn())
         return;
     moveBy(way == Swipe::Left ? 1 : -1);
 }
