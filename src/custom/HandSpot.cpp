@@ -6,13 +6,14 @@
 
 namespace {
 
+/// Also a part that is hidden for the moment names its control: a held cell hides the row's prompt.
 bool shows(const QQuickItem *item, const QString &text)
 {
     if (item->property("text").toString() == text)
         return true;
     const QList<QQuickItem *> children = item->childItems();
     return std::any_of(children.begin(), children.end(),
-                       [&](const QQuickItem *child) { return child->isVisible() && shows(child, text); });
+                       [&](const QQuickItem *child) { return shows(child, text); });
 }
 
 /// The first control in reading order of the tree that is on show, has the name and shows the text.

@@ -5,9 +5,9 @@ import QtQuick.Templates as T
 import Lorvane.Custom
 import Lorvane.Skins
 
-// The hand and the message box of the guided first use, over the whole page. The hand's finger points at the
-// middle of its control. The box keeps clear of both: below the title bar when the control lies in the lower
-// half of the page, at the bottom otherwise.
+// The hand and the message box of the guided first use, over the whole page. The hand's finger points up at
+// its control, near the control's lower edge. The box keeps clear of both, beside them on the side of the
+// page's middle where it fits; with no hand, it stands at the bottom of the page.
 Item {
     id: layer
 
@@ -18,11 +18,17 @@ Item {
     readonly property CustomComponentWalkthroughPopup popup: lesson.customComponentWalkthroughPopup
     readonly property CustomComponentWalkthroughHand hand: lesson.labelHand
     readonly property bool handShown: hand.shown && spot.found
-    readonly property point fingertip: Qt.point(spot.area.x + spot.area.width / 2, spot.area.y + spot.area.height / 2)
+    readonly property point fingertip: Qt.point(spot.area.x + spot.area.width / 2,
+                                                spot.area.y + spot.area.height - Math.min(spot.area.height * 0.3, Theme.gap + Theme.gapSmall))
     // What the box must leave free.
-    readonly property real clearTop: handShown ? spot.area.y : height
-    readonly property real clearBottom: handShown ? Math.max(spot.area.y + spot.area.height, glyph.y + glyph.height) : topInset
-    readonly property bool boxAtTop: handShown && fingertip.y > height / 2
+    readonly property real clearTop: spot.area.y
+    readonly property real clearBottom: Math.max(spot.area.y + spot.area.height, glyph.y + glyph.height)
+    readonly property real boxNeeds: Math.min(popup.messageHeight, message.implicitHeight) + buttons.implicitHeight + 3 * Theme.gap
+    readonly property real roomBelow: height - clearBottom - 2 * Theme.gap
+    readonly property real roomAbove: clearTop - topInset - 2 * Theme.gap
+    // On the side of the page's middle, so that the controls around the one pointed at stay free.
+    readonly property bool boxBelow: fingertip.y <= height / 2 ? roomBelow >= boxNeeds || roomBelow > roomAbove
+                                                               : roomAbove < boxNeeds && roomBelow > roomAbove
 
     HandSpot {
         id: spot
@@ -36,13 +42,13 @@ Item {
         objectName: "customComponentWalkthroughPopup"
         visible: layer.popup.shown
         width: Math.min(layer.popup.widthPopup, layer.width - 2 * Theme.margin)
-        // The message keeps the height asked for; the button row takes what it needs.
-        height: Math.max(buttons.implicitHeight + 2 * Theme.gap,
-                         Math.min(layer.popup.messageHeight + buttons.implicitHeight + 3 * Theme.gap,
-                                  layer.boxAtTop ? layer.clearTop - layer.topInset - 2 * Theme.gap
-                                                 : layer.height - layer.clearBottom - 2 * Theme.gap))
+        // The message takes the room it needs up to the height asked for, and scrolls beyond.
+        height: Math.max(buttons.implicitHeight + 2 * Theme.gap, Math.min(layer.boxNeeds, room))
         x: (layer.width - width) / 2
-        y: layer.boxAtTop ? layer.topInset + Theme.gap : layer.height - height - Theme.gap
+        y: !layer.handShown ? layer.height - height - Theme.gap
+                            : layer.boxBelow ? layer.clearBottom + Theme.gap : layer.clearTop - height - Theme.gap
+        readonly property real room: !layer.handShown ? layer.height - layer.topInset - 2 * Theme.gap
+                                                      : layer.boxBelow ? layer.roomBelow : layer.roomAbove
         radius: Theme.radius
         color: layer.popup.background
         border.color: Qt.darker(layer.popup.background, 1.15)
