@@ -61,21 +61,17 @@ const Scene demonstration("walkthrough-demonstration", [](Studio &studio) {
     studio.open(ScreenId::ChooseCategoryViewV8);
     studio.selectCategory(Grounds);
     studio.open(ScreenId::EditCategoryView);
-    shoot(studio, "walkthrough-demonstration");
-    studio.wait(9s);
-    shoot(studio, "walkthrough-double-tap");
-    studio.wait(5s);
-    shoot(studio, "walkthrough-rating-chosen");
-    studio.wait(8s);
-    shoot(studio, "walkthrough-tap-and-hold");
-    studio.wait(13s);
-    shoot(studio, "walkthrough-hold-description");
-    studio.wait(7s);
-    shoot(studio, "walkthrough-hold-rating");
-    studio.wait(4s);
-    shoot(studio, "walkthrough-hold-note");
-    studio.wait(5s);
-    shoot(studio, "walkthrough-back");
+    // Each shot comes after its wait, at a moment of the demonstration's script.
+    const std::pair<Clock::Duration, const char *> shots[] = {
+        {0s, "walkthrough-demonstration"},     {9s, "walkthrough-double-tap"},
+        {5s, "walkthrough-rating-chosen"},     {8s, "walkthrough-tap-and-hold"},
+        {13s, "walkthrough-hold-description"}, {7s, "walkthrough-hold-rating"},
+        {4s, "walkthrough-hold-note"},         {5s, "walkthrough-back"},
+    };
+    for (const auto &[wait, name] : shots) {
+        studio.wait(wait);
+        shoot(studio, name);
+    }
     tapHand(studio);
     shoot(studio, "walkthrough-end");
 });

@@ -295,6 +295,22 @@ private slots:
         }
     }
 
+    void theSettingsSwitchStartsItAgainFromTheBeginning()
+    {
+        Newcomer day;
+        day.start();
+        day.stopWalkthrough();
+        app().memory.g_bSecondHalfWalkThrough = true;
+        day.tap("cmdSettings");
+        day.scrollTo("chkEnableWalkThrough");
+        day.tap("chkEnableWalkThrough");
+        QVERIFY(day.savedOn());
+        day.tap("actionBarCmdBack");
+        QCOMPARE(day.screen(), ScreenId::MainHomeView);
+        QVERIFY(day.message().startsWith("First time using Lorvane? Great!"));
+        QVERIFY(!app().memory.g_bSecondHalfWalkThrough);
+    }
+
     void theChooserTakesOnlyTheSampleTemplate()
     {
         Newcomer day;
@@ -340,6 +356,11 @@ private slots:
         day.tap("cmdNo");
         day.swipe(Screen::Swipe::Left);
         QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
+        // Only the plain rating, description and note rows are held back.
+        QSignalSpy opened(app().g_CurrentViewInContext.data(), SIGNAL(lineTapped(int)));
+        day.tap(day.cell("Vegetation:", "groupPrompt"));
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(!day.sees("askQuestionPopup"));
 
         day.tap("toolbarCover");
         day.tap("cmdYes");
