@@ -27,11 +27,6 @@ WalkthroughLesson::WalkthroughLesson(Screen &screen)
     });
 }
 
-WalkthroughLesson::~WalkthroughLesson()
-{
-    m_hand.StopTimer();
-}
-
 bool WalkthroughLesson::isOn()
 {
     return app().settings().walkThrough;
@@ -78,15 +73,17 @@ void WalkthroughLesson::shutDownWalkthrough()
     stopWalkthroughInView();
 }
 
-void WalkthroughLesson::guard(const QString &tag, const Action &action, const QString &question,
-                              const Action &declined)
+void WalkthroughLesson::guard(const QString &tag, const Action &action, const QString &question)
 {
-    if (!m_locked && tag != StopTag) {
-        if (action)
-            action();
-        return;
-    }
-    m_pending = Pending{tag, action, declined};
+    if (m_locked)
+        ask(question, tag, action);
+    else if (action)
+        action();
+}
+
+void WalkthroughLesson::ask(const QString &question, const QString &tag, const Action &yes)
+{
+    m_pending = Pending{tag, yes};
     m_screen.askQuestionPopup()->askQuestion(question, tag);
 }
 
@@ -102,8 +99,6 @@ void WalkthroughLesson::answer(CustomComponentAskQuestion::Answer answer, const 
         return;
     const Pending pending = *std::exchange(m_pending, std::nullopt);
     if (answer == CustomComponentAskQuestion::Answer::No) {
-        if (pending.no)
-            pending.no();
         answeredNo();
         return;
     }

@@ -36,7 +36,6 @@ public:
     static const QString LimitQuestion;
 
     explicit WalkthroughLesson(Screen &screen);
-    ~WalkthroughLesson() override;
 
     /// The walkthrough setting.
     static bool isOn();
@@ -48,11 +47,10 @@ public:
     bool isToolbarCovered() const { return m_locked && m_coversToolbar; }
 
     /// Runs the action at once, unless the lesson limits the screen. Then it asks the question first: a yes
-    /// ends the walkthrough and runs the action, a no runs `declined`.
-    void guard(const QString &tag, const Action &action, const QString &question = LimitQuestion,
-               const Action &declined = {});
-    /// Asks whether to stop the walkthrough; a yes ends it and does nothing more.
-    void ask(const QString &question, const QString &tag) { guard(tag, {}, question); }
+    /// ends the walkthrough and runs the action; a no leaves all as it was.
+    void guard(const QString &tag, const Action &action, const QString &question = LimitQuestion);
+    /// Asks whether to stop the walkthrough; a yes ends it and runs `yes`.
+    void ask(const QString &question, const QString &tag, const Action &yes = {});
     virtual void shutDownWalkthroughQuestion() { ask(StopQuestion, StopTag); }
     /// Turns the walkthrough off for good.
     void shutDownWalkthrough();
@@ -87,7 +85,6 @@ private:
     struct Pending {
         QString tag;
         Action yes;
-        Action no;
     };
 
     Screen &m_screen;

@@ -380,8 +380,8 @@ void LineRows::press(int rowIndex, Cell cell, QRectF rowRect, QPointF position)
     TapAndHold::Press press{rowRect, position};
     if (isLocked(row)) {
         // Only the tap goes on, to the walkthrough; a press on the note asks at once.
-        m_current = row.line;
         if (cell == Note) {
+            m_current = row.line;
             m_gesture.cancel();
             m_lock->noteMouseDown();
             return;

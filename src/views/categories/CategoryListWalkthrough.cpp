@@ -53,7 +53,7 @@ bool CategoryListWalkthrough::refuses(const Category &category, const Action &op
         return false;
     }
     if (bDisableBecauseOfWalkthrough())
-        guard(QStringLiteral("listCategories"), open, Question);
+        ask(Question, QStringLiteral("listCategories"), open);
     return true;
 }
 
