@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 /// The message box of the guided first use: the step's instruction, a button that leads to stopping the
@@ -20,6 +21,8 @@ class CustomComponentWalkthroughPopup : public QObject {
     Q_PROPERTY(qreal widthMainButton READ widthMainButton NOTIFY changed)
     Q_PROPERTY(bool twoButtons READ hasTwoButtons NOTIFY changed)
     Q_PROPERTY(QColor background READ background CONSTANT)
+    /// Where the box lies in the window; its page tells it.
+    Q_PROPERTY(QRectF area MEMBER m_area NOTIFY areaChanged)
 
 public:
     /// What the box takes from its height for the button row.
@@ -45,12 +48,15 @@ public:
     qreal widthMainButton() const { return m_mainButtonWidth; }
     bool hasTwoButtons() const { return m_twoButtons; }
     static QColor background();
+    /// The box takes the touches that land on it, also from a screen that watches the pointer itself.
+    bool covers(QPointF position) const { return m_shown && m_area.contains(position); }
 
     Q_INVOKABLE void cmdStopWalkthrough_clickHandler() { emit stopAsked(); }
     Q_INVOKABLE void cmdSecond_clickHandler() { emit secondAsked(); }
 
 signals:
     void changed();
+    void areaChanged();
     void scrollToTop();
     void stopAsked();
     void secondAsked();
@@ -63,4 +69,5 @@ private:
     qreal m_height = 175;
     qreal m_mainButtonWidth = 240;
     bool m_twoButtons = false;
+    QRectF m_area;
 };

@@ -55,9 +55,15 @@ Item {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: layer.popup.message
 
-        // Touches on the box stay with it.
+        // Touches on the box stay with it. The page fills the window.
         MouseArea {
             anchors.fill: parent
+        }
+
+        Binding {
+            target: layer.popup
+            property: "area"
+            value: Qt.rect(box.x, box.y, box.width, box.height)
         }
 
         Flickable {

@@ -356,6 +356,12 @@ private slots:
         day.tap("cmdNo");
         day.swipe(Screen::Swipe::Left);
         QCOMPARE(day.text("labelCurrentCategoryV8"), Grounds);
+        // The box lies over the rows, and a tap on it is the box's alone.
+        day.tap(Message);
+        QVERIFY(!day.sees("askQuestionPopup"));
+        day.tap("cmdStopWalkthrough");
+        QCOMPARE(day.text(Target("askQuestionPopup").part(Target("TextAreaMessage"))), StopQuestion);
+        day.tap("cmdNo");
         // Only the plain rating, description and note rows are held back.
         QSignalSpy opened(app().g_CurrentViewInContext.data(), SIGNAL(lineTapped(int)));
         day.tap(day.cell("Vegetation:", "groupPrompt"));

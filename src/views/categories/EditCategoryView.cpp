@@ -43,7 +43,8 @@ void EditCategoryView::entered()
     connect(this, &Screen::pointerPressed, visit(), [this](QPointF position) {
         // Whatever lies over the list takes the press itself.
         const bool covered = m_dropDownOpen || renaming() || deleteComponentAsked()
-                             || groupConnecting()->isShown() || askQuestionPopup()->isShown();
+                             || groupConnecting()->isShown() || askQuestionPopup()->isShown()
+                             || m_walkthrough->popup()->covers(position);
         if (!covered)
             m_rows->pointerPressed(m_list, position);
     });
