@@ -214,6 +214,21 @@ private slots:
         QVERIFY(day.walkthroughOn());
     }
 
+    void theIntroOfferComesFirst()
+    {
+        Newcomer day;
+        QByteArray settings = day.file("settings.xml");
+        settings.replace("<bIntroVideoShown>true</bIntroVideoShown>",
+                         "<bIntroVideoShown>false</bIntroVideoShown>");
+        day.putFile("settings.xml", settings);
+        day.start();
+        QVERIFY(day.sees("groupIntroVideo"));
+        QVERIFY(!day.sees("customComponentWalkthroughPopup") && !day.upright());
+        day.tap("cmdCancelShowVideo");
+        QVERIFY(day.message().startsWith("First time using Lorvane? Great!"));
+        QVERIFY(day.pointsAt("cmdNew") && day.upright());
+    }
+
     void aLimitedControlAsksFirst_data()
     {
         QTest::addColumn<QString>("control");
