@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class WalkthroughLesson;
+
 /// The behaviour of one screen; its layout is a ScreenPage in a QML file beside it.
 ///
 /// A screen is made each time it comes to the front and lives for one visit: it is constructed, entered,
@@ -25,6 +27,9 @@ class Screen : public QObject {
     Q_PROPERTY(bool inFront READ isInFront NOTIFY inFrontChanged)
     Q_PROPERTY(BusyPanel *groupConnecting READ groupConnecting CONSTANT)
     Q_PROPERTY(CustomComponentAskQuestion *askQuestionPopup READ askQuestionPopup CONSTANT)
+    /// The screen's part of the guided first use; null on a screen that has none.
+    Q_PROPERTY(WalkthroughLesson *walkthrough READ walkthrough CONSTANT)
+    Q_MOC_INCLUDE("WalkthroughLesson.h")
 
 public:
     /// The way the finger moved.
@@ -38,6 +43,9 @@ public:
 
     BusyPanel *groupConnecting() { return &m_busyPanel; }
     CustomComponentAskQuestion *askQuestionPopup() { return &m_question; }
+    WalkthroughLesson *walkthrough() const { return m_walkthrough; }
+    /// Called by the lesson as it is made, before the screen's page.
+    void setWalkthrough(WalkthroughLesson *lesson) { m_walkthrough = lesson; }
 
     /// The clock for this screen's timers: none of them fires once the screen was left.
     Clock &clock() { return m_clock; }
@@ -85,4 +93,5 @@ private:
     QSizeF m_size;
     BusyPanel m_busyPanel{this};
     CustomComponentAskQuestion m_question{this};
+    WalkthroughLesson *m_walkthrough = nullptr;
 };

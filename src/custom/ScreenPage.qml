@@ -17,6 +17,8 @@ Rectangle {
     property alias overlays: overlay.data
     default property alias content: body.data
 
+    // The guided first use limits the screen: its lists stand still meanwhile.
+    readonly property bool walkthroughLocked: screen.walkthrough !== null && screen.walkthrough.locked
     readonly property bool covered: !screen.inFront || screen.groupConnecting.shown || screen.askQuestionPopup.shown
 
     color: Theme.surface
@@ -46,6 +48,18 @@ Rectangle {
     Item {
         id: overlay
         anchors.fill: parent
+    }
+
+    When {
+        active: page.screen.walkthrough !== null
+
+        WalkthroughLayer {
+            width: page.width
+            height: page.height
+            lesson: page.screen.walkthrough
+            scope: page
+            topInset: titleBar.height
+        }
     }
 
     When {

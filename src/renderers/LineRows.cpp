@@ -377,15 +377,59 @@ void LineRows::press(int rowIndex, Cell cell, QRectF rowRect, QPointF position)
     if (rowIndex < 0 || rowIndex >= std::ssize(m_rows))
         return;
     Row &row = m_rows[size_t(rowIndex)];
+    TapAndHold::Press press{rowRect, position};
+    if (isLocked(row)) {
+        // Only the tap goes on, to the walkthrough; a press on the note asks at once.
+        if (cell == Note) {
+            m_current = row.line;
+            m_gesture.cancel();
+            m_lock->noteMouseDown();
+            return;
+        }
+        press.hasLongPress = false;
+        start(row, NoCell, press);
+        return;
+    }
+    press.hasLongPress = row.shape.longPress && delegateOf(row.rowClass) == Delegate::Skeleton;
+    press.hasDoubleTap = row.shape.doubleTaps & cell;
+    start(row, cell, press);
+}
+
+void LineRows::play(const CategoryLine *line, Cell cell, Play gesture)
+{
+    Row *row = rowFor(line);
+    if (!row)
+        return;
+    m_current = row->line;
+    switch (gesture) {
+    case Play::DoubleClick:
+        doubleTap(*row, cell);
+        return;
+    case Play::TapAndHold: {
+        TapAndHold::Press press;
+        press.watchesPointer = false;
+        press.hasLongPress = false;
+        start(*row, cell, press);
+        return;
+    }
+    case Play::EndTapAndHold:
+        m_gesture.cancel();
+        return;
+    }
+}
+
+bool LineRows::isLocked(const Row &row) const
+{
+    return m_lock && row.rowClass == RowClass::LineQA1RN && m_lock->bDisableBecauseOfWalkthrough();
+}
+
+/// Starts the press on the cell; NoCell for a press that only taps.
+void LineRows::start(Row &row, Cell cell, TapAndHold::Press press)
+{
     m_current = row.line;
     const std::shared_ptr<CategoryLine> line = row.line;
     const bool holds = row.shape.holds & cell;
-
-    TapAndHold::Press press{rowRect, position};
     press.period = holds ? periodOf(cell) : Clock::Duration(0);
-    press.watchesPointer = true;
-    press.hasLongPress = row.shape.longPress && delegateOf(row.rowClass) == Delegate::Skeleton;
-    press.hasDoubleTap = row.shape.doubleTaps & cell;
     press.rowKey = line.get();
     press.cell = int(cell);
 
@@ -493,6 +537,10 @@ void LineRows::ended(Row &row, Cell cell)
 void LineRows::tap(Row &row, Cell cell)
 {
     CategoryLine &line = *row.line;
+    if (isLocked(row)) {
+        m_lock->testLineSelected(line.prompt, line.iOrdinal);
+        return;
+    }
     switch (delegateOf(row.rowClass)) {
     case Delegate::SectionHead:
         toggleSection(row);

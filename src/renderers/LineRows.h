@@ -35,6 +35,22 @@ class LineRows : public QAbstractListModel {
     Q_PROPERTY(qreal rowWidth READ rowWidth WRITE setRowWidth NOTIFY rowWidthChanged)
 
 public:
+    /// What the guided first use asks of the plain rows of rating, description and note while it limits
+    /// the screen; no other row class heeds it.
+    class Lock {
+    public:
+        virtual bool bDisableBecauseOfWalkthrough() const = 0;
+        /// A tap on the row, in place of opening the line.
+        virtual void testLineSelected(const QString &prompt, int ordinal) = 0;
+        virtual void noteMouseDown() = 0;
+
+    protected:
+        ~Lock() = default;
+    };
+
+    /// A gesture that the walkthrough plays on a row.
+    enum class Play { DoubleClick, TapAndHold, EndTapAndHold };
+
     enum Role {
         RowClassRole = Qt::UserRole,
         DelegateRole,
@@ -111,6 +127,11 @@ public:
     /// A press on the row's cell, as the hit test finds it; also for playing gestures.
     void press(int row, Rows::Cell cell, QRectF rowRect, QPointF position);
 
+    void setLock(Lock *lock) { m_lock = lock; }
+    /// Plays the gesture on the cell of the line's row, whether the row is in view or not. A played hold
+    /// pays no heed to the pointer, and ends with EndTapAndHold, a press or a cancel.
+    void play(const CategoryLine *line, Rows::Cell cell, Play gesture);
+
     /// Shows the line's present state in its row.
     void refresh(const CategoryLine *line);
     /// Ends the edit mode of whichever row has it.
@@ -141,6 +162,8 @@ signals:
 private:
     struct Row;
 
+    void start(Row &row, Rows::Cell cell, TapAndHold::Press press);
+    bool isLocked(const Row &row) const;
     void tap(Row &row, Rows::Cell cell);
     void doubleTap(Row &row, Rows::Cell cell);
     void longPress(Row &row);
@@ -167,6 +190,7 @@ private:
     bool m_deleteAsked = false;
     bool m_renaming = false;
     bool m_holding = false;
+    Lock *m_lock = nullptr;
     qreal m_rowWidth = 0;
     const int m_rowHeight;
 };

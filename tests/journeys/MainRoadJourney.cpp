@@ -45,6 +45,8 @@ private slots:
         day.tap("cmdCancelShowVideo");
         day.tap("cmdNew");
         day.tap("optionCloud");
+        // The walkthrough leads to the device's sample template, so the cloud asks to stop it first.
+        day.tap("cmdYes");
         day.wait(5s);
         day.tap(Target("templateRow").showing("Pictured House.tmx"));
         day.fill("txtResponse", "12 Elm Street");

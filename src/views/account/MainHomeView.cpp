@@ -69,6 +69,8 @@ void MainHomeView::showStartData(const Cloud::StartData &data)
         m_gaugeText = tr("Cloud Drive off-line");
     }
     emit driveChanged();
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.SetupWalkthrough(m_introOffered);
 }
 
 void MainHomeView::cmdNew_clickHandler()
@@ -78,22 +80,23 @@ void MainHomeView::cmdNew_clickHandler()
 
 void MainHomeView::cmdOpen_clickHandler()
 {
-    app().screens.push(ScreenId::OpenInspectionView);
+    m_walkthrough.guard(QStringLiteral("Open"), [] { app().screens.push(ScreenId::OpenInspectionView); });
 }
 
 void MainHomeView::cmdFileManager_clickHandler()
 {
-    app().screens.push(ScreenId::FileManagerView);
+    m_walkthrough.guard(QStringLiteral("FileManager"), [] { app().screens.push(ScreenId::FileManagerView); });
 }
 
 void MainHomeView::cmdSettings_clickHandler()
 {
-    app().screens.push(ScreenId::ProgramSettingsView);
+    m_walkthrough.guard(QStringLiteral("Settings"),
+                        [] { app().screens.push(ScreenId::ProgramSettingsView); });
 }
 
 void MainHomeView::labelContactUs_clickHandler()
 {
-    app().screens.push(ScreenId::ContactUsView);
+    m_walkthrough.guard(QStringLiteral("ContactUs"), [] { app().screens.push(ScreenId::ContactUsView); });
 }
 
 void MainHomeView::cmdShowVideo_clickHandler()
@@ -108,6 +111,8 @@ void MainHomeView::cmdCancelShowVideo_clickHandler()
     app().settings().SaveProgramSettings();
     m_introOffered = false;
     emit introOfferedChanged();
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.SetupWalkthrough(false);
 }
 
 void MainHomeView::backKey()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeWalkthrough.h"
 #include "Screen.h"
 
 namespace Cloud {
@@ -50,4 +51,5 @@ private:
     QString m_gaugeText = tr("Cloud Drive");
     bool m_lowOnSpace = false;
     bool m_introOffered = false;
+    HomeWalkthrough m_walkthrough{*this};
 };

@@ -18,6 +18,11 @@ ScreenPage {
         enabled: page.view.toolbarEnabled
     }
 
+    WalkthroughCover {
+        anchors.fill: toolbar
+        lesson: page.view.walkthrough
+    }
+
     Label {
         id: fileName
         objectName: "labelFileName"
@@ -35,6 +40,7 @@ ScreenPage {
         anchors.fill: parent
         anchors.topMargin: fileName.y + fileName.height + Theme.gapSmall
         enabled: page.view.listEnabled
+        interactive: !page.walkthroughLocked
         model: page.view.listCategories
         emptyText: qsTr("This inspection has no categories left to show.")
         emptyGlyph: Icons.list

@@ -68,6 +68,8 @@ void ChooseCategoryViewV8::entered()
     g_save();
     PopulateListWithCategories();
     m_fileName = inspection.g_openFileName;
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.start();
 }
 
 void ChooseCategoryViewV8::goBack()
@@ -149,7 +151,8 @@ void ChooseCategoryViewV8::categoryTapped(int row)
     if (std::exchange(stopClickOnce, false) || !isListEnabled())
         return;
     if (const std::shared_ptr<Category> category = m_rows.at(row);
-        !category || !CategoryRows::opens(*category))
+        !category || !CategoryRows::opens(*category)
+        || m_walkthrough.refuses(*category, [this, row] { categoryTapped(row); }))
         return;
     groupConnecting()->showWait(tr("Opening"));
     const int position = m_rows.hasCoverEntry() ? row - 1 : row;

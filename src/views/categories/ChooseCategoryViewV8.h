@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryListWalkthrough.h"
 #include "CategoryRows.h"
 #include "InspectionUpload.h"
 #include "Screen.h"
@@ -136,4 +137,5 @@ private:
     QString m_overwritten;
     Panel m_rename = Panel::Hidden;
     InspectionUpload m_upload{*this};
+    CategoryListWalkthrough m_walkthrough{*this};
 };

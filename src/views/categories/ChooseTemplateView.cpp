@@ -14,6 +14,15 @@ void ChooseTemplateView::entered()
 {
     connect(groupConnecting(), &BusyPanel::dismissed, visit(), [this] { chooseSource(Source::Local); });
     fillTemplateList();
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.start();
+}
+
+void ChooseTemplateView::chooseCloudSource(Source source)
+{
+    // Until the inspector answers, the device stays the chosen source.
+    emit sourceChanged();
+    m_walkthrough.guard(QStringLiteral("testCloudUse"), [this, source] { chooseSource(source); });
 }
 
 void ChooseTemplateView::chooseSource(Source source)
@@ -61,6 +70,8 @@ void ChooseTemplateView::listTemplates_clickHandler(int row)
     QString name = m_templates.selectedName();
     if (m_source == Source::Local)
         name = name.trimmed();
+    if (m_source == Source::Local && m_walkthrough.refuses(name))
+        return;
     // Leftover temporary files and names in capitals are listed, but they are not taken.
     if (!name.endsWith(u"tmx"))
         return;

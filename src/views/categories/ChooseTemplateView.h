@@ -2,6 +2,7 @@
 
 #include "FileList.h"
 #include "Screen.h"
+#include "TemplateWalkthrough.h"
 #include "VersionGate.h"
 
 #include "Timer.h"
@@ -32,8 +33,8 @@ public:
     bool isListEnabled() const { return !m_selectedTemplateName; }
 
     Q_INVOKABLE void optionLocal_clickHandler() { chooseSource(Source::Local); }
-    Q_INVOKABLE void optionCloud_clickHandler() { chooseSource(Source::Cloud); }
-    Q_INVOKABLE void optionInstall_clickHandler() { chooseSource(Source::Install); }
+    Q_INVOKABLE void optionCloud_clickHandler() { chooseCloudSource(Source::Cloud); }
+    Q_INVOKABLE void optionInstall_clickHandler() { chooseCloudSource(Source::Install); }
     Q_INVOKABLE void listTemplates_clickHandler(int row);
 
 signals:
@@ -45,6 +46,7 @@ protected:
 
 private:
     void chooseSource(Source source);
+    void chooseCloudSource(Source source);
     void fillTemplateList();
     void showCloudList(Source source, const QStringList &names);
     void timerListClickListener();
@@ -61,4 +63,5 @@ private:
     QPointer<QObject> m_listRequest;
     std::optional<QString> m_selectedTemplateName;
     std::optional<TemplateBuild> m_build;
+    TemplateWalkthrough m_walkthrough{*this};
 };

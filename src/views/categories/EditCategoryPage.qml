@@ -43,7 +43,7 @@ ScreenPage {
         width: parent.width
         height: parent.height - y
         opacity: page.view.notApplicable ? 0.5 : 1
-        interactive: !page.view.rows.holding
+        interactive: !page.view.rows.holding && !page.walkthroughLocked
         enabled: !page.view.renaming
         model: page.view.rows
         cacheBuffer: 0
@@ -209,6 +209,11 @@ ScreenPage {
             anchors.bottom: parent.bottom
             width: parent.width
         }
+    }
+
+    WalkthroughCover {
+        anchors.fill: toolbar
+        lesson: page.view.walkthrough
     }
 
     // A tap beside the open drop-down closes it.

@@ -27,6 +27,8 @@ void EditCategoryView::entered()
     app().clipboards.g_bIsInPasteLineMode = false;
     m_category->ClearEditModeFlags();
     m_rows = std::make_unique<LineRows>(*m_category, clock(), app().hold);
+    m_walkthrough = std::make_unique<EditCategoryWalkthrough>(
+        *this, *m_rows, *m_category, [this](int ordinal) { emit lineTapped(ordinal); });
     m_sliderStart = std::max(sliderFrom(), selectedPosition());
     updateNA();
     app().device.requestPermission(Device::Permission::PhotoLibrary);
@@ -45,7 +47,8 @@ void EditCategoryView::entered()
     connect(this, &Screen::pointerPressed, visit(), [this](QPointF position) {
         // Whatever lies over the list takes the press itself.
         const bool covered = m_dropDownOpen || renaming() || deleteComponentAsked()
-                             || groupConnecting()->isShown() || askQuestionPopup()->isShown();
+                             || groupConnecting()->isShown() || askQuestionPopup()->isShown()
+                             || m_walkthrough->popup()->covers(position);
         if (!covered)
             m_rows->pointerPressed(m_list, position);
     });
@@ -58,6 +61,8 @@ void EditCategoryView::entered()
     });
     connect(this, &Screen::pointerCancelled, visit(), [this] { endPointer(); });
     connect(&app().keyboard, &Keyboard::hidden, visit(), [this] { finishRename(); });
+    if (WalkthroughLesson::isOn())
+        m_walkthrough->start();
 }
 
 void EditCategoryView::endPointer()
@@ -167,7 +172,7 @@ void EditCategoryView::swiped(Swipe way)
 {
     const HoldState &hold = app().hold;
     if (hold.g_bNoteActive || hold.g_bRatingActive || hold.g_bNoteWithTextActive || hold.g_bDescriptionActive
-        || hold.g_bSlideBarActive || renaming())
+        || hold.g_bSlideBarActive || renaming() || WalkthroughLesson::isOn())
         return;
     moveBy(way == Swipe::Left ? 1 : -1);
 }

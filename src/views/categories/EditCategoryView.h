@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditCategoryWalkthrough.h"
 #include "LineRows.h"
 #include "Screen.h"
 #include "ScreenStack.h"
@@ -114,6 +115,7 @@ private:
 
     std::shared_ptr<Category> m_category;
     std::unique_ptr<LineRows> m_rows;
+    std::unique_ptr<EditCategoryWalkthrough> m_walkthrough;
     QPointer<QQuickItem> m_list;
     Timer m_changeTimer{clock()};
     int m_sliderStart = 0;

@@ -29,6 +29,12 @@ bool isTaken(const QString &name)
 
 } // namespace
 
+void GetInspectionFileNameView::entered()
+{
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.start();
+}
+
 QString GetInspectionFileNameView::completed(const QString &name)
 {
     return name.endsWith(u"inspx") ? name : name + QLatin1String(".inspx");
@@ -54,7 +60,7 @@ void GetInspectionFileNameView::checkName()
 
 void GetInspectionFileNameView::cmdContinue_clickHandler()
 {
-    if (m_fileName.size() < ShortestName)
+    if (m_walkthrough.bDisableBecauseOfWalkthrough() || m_fileName.size() < ShortestName)
         return;
     const QString name = completed(m_fileName);
     m_nameRefused = isUnnamedInspection(name);

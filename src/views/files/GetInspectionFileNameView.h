@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamingWalkthrough.h"
 #include "Screen.h"
 
 /// Asks for the new inspection's name and saves the inspection under it. The category list follows, with the
@@ -35,6 +36,9 @@ public:
 signals:
     void changed();
 
+protected:
+    void entered() override;
+
 private:
     void checkName();
     void saveFile(const QString &name);
@@ -42,4 +46,8 @@ private:
     QString m_fileName;
     bool m_overwriteOffered = false;
     bool m_nameRefused = false;
+    NamingWalkthrough m_walkthrough{*this, [this](const QString &text) {
+                                        m_fileName = text;
+                                        emit changed();
+                                    }};
 };

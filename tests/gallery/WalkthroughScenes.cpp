@@ -1,0 +1,79 @@
+#include "Gallery.h"
+
+#include "App.h"
+#include "settings/ProgramSettings.h"
+
+#include <QQuickItem>
+
+namespace {
+
+const QString Grounds = "Lots and Grounds";
+
+void walkthroughOn(Studio &studio)
+{
+    QByteArray settings = studio.file("settings.xml");
+    settings.replace("<walkThrough>false</walkThrough>", "<walkThrough>true</walkThrough>");
+    studio.putFile("settings.xml", settings);
+}
+
+/// Shoots when the blinking hand shows.
+void shoot(Studio &studio, const QString &name)
+{
+    for (int tick = 0; tick < 7 && studio.sees("labelHand") && studio.text("labelHand").isEmpty(); ++tick)
+        studio.wait(200ms);
+    studio.shoot(name);
+}
+
+void tapHand(Studio &studio)
+{
+    QQuickItem &hand = studio.item("labelHand");
+    studio.tapAt(hand.mapToScene(hand.property("tip").toPointF() + QPointF(0, 1)));
+}
+
+const Scene road("walkthrough-road", [](Studio &studio) {
+    walkthroughOn(studio);
+    studio.start();
+    shoot(studio, "walkthrough-home");
+
+    studio.tap("cmdStopWalkthrough");
+    shoot(studio, "walkthrough-stop-question");
+    studio.tap("cmdNo");
+
+    tapHand(studio);
+    shoot(studio, "walkthrough-templates");
+    tapHand(studio);
+    studio.wait(1500ms);
+    shoot(studio, "walkthrough-naming-typing");
+    studio.wait(2100ms);
+    shoot(studio, "walkthrough-naming");
+    tapHand(studio);
+    shoot(studio, "walkthrough-categories");
+    tapHand(studio);
+    shoot(studio, "walkthrough-category");
+    studio.tap(Target("lineRow").showing("Walks:"));
+    shoot(studio, "walkthrough-category-question");
+});
+
+const Scene demonstration("walkthrough-demonstration", [](Studio &studio) {
+    studio.openNew();
+    app().settings().walkThrough = true;
+    app().memory.g_bSecondHalfWalkThrough = true;
+    studio.open(ScreenId::ChooseCategoryViewV8);
+    studio.selectCategory(Grounds);
+    studio.open(ScreenId::EditCategoryView);
+    // Each shot comes after its wait, at a moment of the demonstration's script.
+    const std::pair<Clock::Duration, const char *> shots[] = {
+        {0s, "walkthrough-demonstration"},     {9s, "walkthrough-double-tap"},
+        {5s, "walkthrough-rating-chosen"},     {8s, "walkthrough-tap-and-hold"},
+        {13s, "walkthrough-hold-description"}, {7s, "walkthrough-hold-rating"},
+        {4s, "walkthrough-hold-note"},         {5s, "walkthrough-back"},
+    };
+    for (const auto &[wait, name] : shots) {
+        studio.wait(wait);
+        shoot(studio, name);
+    }
+    tapHand(studio);
+    shoot(studio, "walkthrough-end");
+});
+
+} // namespace
