@@ -378,9 +378,9 @@ private slots:
         QCOMPARE(day.text(Target("askQuestionPopup").part(Target("TextAreaMessage"))), StopQuestion);
         day.tap("cmdNo");
         // Only the plain rating, description and note rows are held back.
-        QSignalSpy opened(app().g_CurrentViewInContext.data(), SIGNAL(lineTapped(int)));
         day.tap(day.cell("Vegetation:", "groupPrompt"));
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(day.screen(), ScreenId::lineEditCheckboxListRatingNote);
+        day.back();
         QVERIFY(!day.sees("askQuestionPopup"));
 
         day.tap("toolbarCover");
