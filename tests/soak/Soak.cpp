@@ -167,7 +167,9 @@ private:
         background();
         if (!open.g_openFileName.isEmpty() && !app().saveTimer.isRunning()) {
             const XmlElement saved = XmlElement::parse(file(open.g_openFileName));
-            if (saved ? categoriesOf(saved) != categoriesOf(open.g_inspectionXML) : changed)
+            // Read back as the file is, since an empty text prints differently before and after.
+            const XmlElement held = XmlElement::parse(open.g_inspectionXML.toBytes());
+            if (saved ? categoriesOf(saved) != categoriesOf(held) : changed)
                 brokenPromise("the file lacks what the model held at a deactivation");
         }
         for (const QString &name : storage.list()) {
