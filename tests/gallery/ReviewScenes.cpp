@@ -49,6 +49,7 @@ const Scene costEstimate("cost-estimate", [](Studio &studio) {
     studio.shoot("cost-estimate");
     studio.fill("CostEstimateCost1", "1,500");
     studio.shoot("cost-estimate-refused");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.shoot("cost-estimate-phrases");
 });
