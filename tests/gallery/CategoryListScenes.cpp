@@ -32,15 +32,22 @@ const Scene editBar("categories-edit-bar", [](Studio &studio) {
     studio.hold(roofRow, 1600ms);
     studio.shoot("categories-edit-bar");
 
+    // With large type on a low screen the row and its bar are taller than the list, which scrolls to them.
+    studio.scrollTo("cmdDelete");
     studio.tap("cmdDelete");
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-delete-question");
     studio.tap("cmdDeleteDeclined");
 
+    studio.scrollTo("cmdCopy");
     studio.tap("cmdCopy");
+    studio.scrollTo(roofRow);
     studio.hold(roofRow, 1600ms);
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-paste-bar");
     studio.tap("cmdCancel");
 
+    studio.scrollTo("cmdRename");
     studio.tap("cmdRename");
     studio.shoot("categories-rename");
 });
