@@ -25,13 +25,15 @@ ListView {
         id: captionLine
 
         Label {
-            objectName: list.captionName
-            width: list.width
+            readonly property TouchList owner: ListView.view as TouchList
+
+            objectName: owner ? owner.captionName : ""
+            width: owner ? owner.width : 0
             leftPadding: Theme.margin
             rightPadding: Theme.margin
             topPadding: Theme.gap
             bottomPadding: Theme.gapSmall
-            text: list.caption
+            text: owner ? owner.caption : ""
             elide: Text.ElideMiddle
             styleClass: "fontSizeMinusTwo"
             color: Theme.mutedInk
