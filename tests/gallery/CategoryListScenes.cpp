@@ -30,9 +30,10 @@ const Scene editBar("categories-edit-bar", [](Studio &studio) {
     studio.tap("cmdNA");
     studio.scrollTo(roofRow);
     studio.hold(roofRow, 1600ms);
+    // With large type on a low screen the row and its bar are taller than the list, which scrolls to them.
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-edit-bar");
 
-    // With large type on a low screen the row and its bar are taller than the list, which scrolls to them.
     studio.scrollTo("cmdDelete");
     studio.tap("cmdDelete");
     studio.scrollTo("groupEditBar");
