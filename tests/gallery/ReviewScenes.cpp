@@ -14,6 +14,7 @@ const Scene disclaimer("disclaimer", [](Studio &studio) {
     studio.tap("cmdDropDownColors");
     studio.shoot("disclaimer-colors");
     studio.tap("cmdColor3");
+    studio.scrollTo("cmdMakeDefaultDisclaimer");
     studio.tap("cmdMakeDefaultDisclaimer");
     studio.shoot("disclaimer-made-default");
     studio.tap("cmdConfirm");
