@@ -11,8 +11,9 @@ Rectangle {
     property string listName: "listCommonNotes"
     property string addLabelName: "addItem"
     property string editButtonName: "cmdEditList"
-    // Where the list is too low to give up a row, the button stands beside it.
-    readonly property bool buttonBeside: height < 4 * Theme.controlHeight
+    // Where the list is too low to give up a row, the button stands beside it, unless that would leave the
+    // phrases too narrow to read, as with large type on a narrow screen.
+    readonly property bool buttonBeside: height < 4 * Theme.controlHeight && editButton.width < width / 3
 
     visible: field.open
     radius: Theme.radius

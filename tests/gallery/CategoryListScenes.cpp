@@ -30,17 +30,25 @@ const Scene editBar("categories-edit-bar", [](Studio &studio) {
     studio.tap("cmdNA");
     studio.scrollTo(roofRow);
     studio.hold(roofRow, 1600ms);
+    // With large type on a low screen the row and its bar are taller than the list, which scrolls to them.
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-edit-bar");
 
+    studio.scrollTo("cmdDelete");
     studio.tap("cmdDelete");
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-delete-question");
     studio.tap("cmdDeleteDeclined");
 
+    studio.scrollTo("cmdCopy");
     studio.tap("cmdCopy");
+    studio.scrollTo(roofRow);
     studio.hold(roofRow, 1600ms);
+    studio.scrollTo("groupEditBar");
     studio.shoot("categories-paste-bar");
     studio.tap("cmdCancel");
 
+    studio.scrollTo("cmdRename");
     studio.tap("cmdRename");
     studio.shoot("categories-rename");
 });

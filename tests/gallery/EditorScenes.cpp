@@ -87,7 +87,9 @@ const Scene gestures("editor-gestures", [](Studio &studio) {
     studio.shoot("editor-hold");
     studio.release();
 
+    // With large type on a low screen the list shows one row, and the next comes into view by scrolling.
     const Target walks = Target("lineRow").showing("Walks:");
+    studio.scrollTo(walks.part(Target("groupNote")));
     studio.press(walks.part(Target("groupNote")));
     studio.wait(2000ms);
     studio.shoot("editor-note-hold");
@@ -96,12 +98,14 @@ const Scene gestures("editor-gestures", [](Studio &studio) {
     studio.hold(walks.part(Target("groupPrompt")), 1600ms);
     studio.shoot("editor-bar");
     studio.tap("cmdCopyV8");
+    studio.scrollTo(driveway.part(Target("groupPrompt")));
     studio.hold(driveway.part(Target("groupPrompt")), 1600ms);
     studio.shoot("editor-paste");
     studio.tap("cmdDeleteP");
     studio.shoot("editor-delete-question");
     studio.tap("cmdDeleteDeclinedV8");
 
+    studio.scrollTo(walks.part(Target("groupPrompt")));
     studio.hold(walks.part(Target("groupPrompt")), 1600ms);
     studio.tap("cmdRenameP"); // The copied line still waits.
     studio.shoot("editor-rename");

@@ -68,7 +68,7 @@ const Scene contact("account-contact", [](Studio &studio) {
     studio.start();
     studio.tap("labelContactUs");
     studio.shoot("account-contact");
-    studio.tap("techSupportReport");
+    scrollAndTap(studio, "techSupportReport");
     studio.shoot("account-support");
     studio.fill("textClientEmail", "me@");
     scrollAndTap(studio, studio.sees("cmdContinue24") ? "cmdContinue24" : "cmdContinue16");

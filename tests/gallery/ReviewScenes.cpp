@@ -14,6 +14,7 @@ const Scene disclaimer("disclaimer", [](Studio &studio) {
     studio.tap("cmdDropDownColors");
     studio.shoot("disclaimer-colors");
     studio.tap("cmdColor3");
+    studio.scrollTo("cmdMakeDefaultDisclaimer");
     studio.tap("cmdMakeDefaultDisclaimer");
     studio.shoot("disclaimer-made-default");
     studio.tap("cmdConfirm");
@@ -49,6 +50,7 @@ const Scene costEstimate("cost-estimate", [](Studio &studio) {
     studio.shoot("cost-estimate");
     studio.fill("CostEstimateCost1", "1,500");
     studio.shoot("cost-estimate-refused");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.shoot("cost-estimate-phrases");
 });

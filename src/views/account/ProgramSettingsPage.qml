@@ -88,8 +88,11 @@ ScreenPage {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
+                // Its own width while that fits; at large type it shares the card's width and wraps.
                 FlatButton {
                     objectName: "cmdTestConnection"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: page.view.testOutcome === 1 ? qsTr("Test: Successful")
                         : page.view.testOutcome === 2 ? qsTr("Test: Failed") : qsTr("Test the account")
                     secondary: page.view.testOutcome !== 0

@@ -11,6 +11,8 @@ T.Button {
     property bool destructive: false
 
     readonly property color ink: destructive ? Theme.danger : Theme.accentInk
+    // What the caption needs to be read whole, with a little air on either side.
+    readonly property real neededWidth: caption.implicitWidth + 2 * Theme.gapSmall
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
@@ -29,6 +31,7 @@ T.Button {
         }
 
         Label {
+            id: caption
             width: parent.width
             text: button.text
             styleClass: "fontSizeMinusFour"

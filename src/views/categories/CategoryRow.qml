@@ -97,30 +97,39 @@ Column {
             height: (row.bar === CategoryRows.Question ? question.implicitHeight : barContent.implicitHeight) + 2 * Theme.gapSmall
             color: Theme.accentWash
 
-            RowLayout {
+            // One line of buttons, or several where large type leaves too little room to read each caption.
+            GridLayout {
                 id: barContent
                 objectName: row.bar === CategoryRows.Paste ? "groupPasteButtons" : "groupEditButtons"
                 x: Theme.gap
                 y: Theme.gapSmall
                 width: Math.min(parent.width - 2 * Theme.gap, Theme.formWidth)
                 visible: row.bar !== CategoryRows.Question
-                spacing: Theme.gapSmall
+                columnSpacing: Theme.gapSmall
+                rowSpacing: Theme.gapSmall
+                columns: Math.max(1, Math.min(shown, Math.floor((width + columnSpacing) / (widest + columnSpacing))))
 
                 readonly property bool pasting: row.bar === CategoryRows.Paste
+                readonly property int shown: pasting ? 6 : 5
+                readonly property real widest: Math.max(na.neededWidth, rename.neededWidth, remove.neededWidth,
+                                                        copy.neededWidth, paste.neededWidth, close.neededWidth)
 
                 BarButton {
+                    id: na
                     objectName: barContent.pasting ? "cmdNAP" : "cmdNA"
                     text: row.notApplicable ? qsTr("Applicable") : qsTr("N/A")
                     glyph: row.notApplicable ? Icons.checkCircle : Icons.ban
                     onClicked: row.view.cmdNA_clickHandler(row.index)
                 }
                 BarButton {
+                    id: rename
                     objectName: barContent.pasting ? "cmdRenameP" : "cmdRename"
                     text: qsTr("Rename")
                     glyph: Icons.edit
                     onClicked: row.view.cmdRename_clickHandler(row.index)
                 }
                 BarButton {
+                    id: remove
                     objectName: barContent.pasting ? "cmdDeleteP" : "cmdDelete"
                     text: qsTr("Delete")
                     glyph: Icons.trash
@@ -128,12 +137,14 @@ Column {
                     onClicked: row.view.cmdDelete_clickHandler()
                 }
                 BarButton {
+                    id: copy
                     objectName: barContent.pasting ? "cmdCopyP" : "cmdCopy"
                     text: qsTr("Copy")
                     glyph: Icons.copy
                     onClicked: row.view.cmdCopy_clickHandler(row.index)
                 }
                 BarButton {
+                    id: paste
                     objectName: "cmdPasteP"
                     visible: barContent.pasting
                     text: qsTr("Paste")
@@ -141,6 +152,7 @@ Column {
                     onClicked: row.view.cmdPasteP_clickHandler(row.index)
                 }
                 BarButton {
+                    id: close
                     objectName: "cmdClose"
                     visible: !barContent.pasting
                     text: qsTr("Close")

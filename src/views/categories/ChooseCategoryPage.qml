@@ -23,27 +23,19 @@ ScreenPage {
         lesson: page.view.walkthrough
     }
 
-    Label {
-        id: fileName
-        objectName: "labelFileName"
-        x: Theme.margin
-        y: toolbar.height + Theme.gap
-        width: parent.width - 2 * Theme.margin
-        text: page.view.fileName
-        elide: Text.ElideMiddle
-        styleClass: "fontSizeMinusTwo"
-        color: Theme.mutedInk
-    }
-
     TouchList {
         objectName: "listCategories"
         anchors.fill: parent
-        anchors.topMargin: fileName.y + fileName.height + Theme.gapSmall
+        anchors.topMargin: toolbar.height
         enabled: page.view.listEnabled
         interactive: !page.walkthroughLocked
         model: page.view.listCategories
         emptyText: qsTr("This inspection has no categories left to show.")
         emptyGlyph: Icons.list
+
+        // The name scrolls away with the rows, which leaves a low screen the room for a row and its open bar.
+        caption: page.view.fileName
+        captionName: "labelFileName"
 
         delegate: CategoryRow {
             width: ListView.view.width

@@ -23,16 +23,17 @@ ScreenPage {
         onClicked: page.view.background_clickHandler()
     }
 
-    Row {
+    // Two abreast, or one under the other where a name would have to break inside a word.
+    Flow {
         id: choice
         x: Theme.margin
         width: phrases.x - x - Theme.gap
-        height: Theme.rowHeight
 
         RadioButton {
+            id: finalComments
             objectName: "optFinalComments"
-            width: choice.width / 2
-            anchors.verticalCenter: parent.verticalCenter
+            width: implicitWidth > choice.width / 2 ? choice.width : choice.width / 2
+            height: Math.max(implicitHeight, Theme.rowHeight)
             text: qsTr("Final Comments")
             marked: !page.view.privateNotesShown
             onClicked: page.view.optFinalComments_clickHandler()
@@ -40,8 +41,8 @@ ScreenPage {
 
         RadioButton {
             objectName: "optPrivateNotes"
-            width: choice.width / 2
-            anchors.verticalCenter: parent.verticalCenter
+            width: implicitWidth > choice.width / 2 ? choice.width : choice.width / 2
+            height: Math.max(implicitHeight, Theme.rowHeight)
             text: qsTr("Private Notes")
             marked: page.view.privateNotesShown
             onClicked: page.view.optPrivateNotes_clickHandler()
@@ -52,7 +53,7 @@ ScreenPage {
         id: phrases
         objectName: "cmdDropdown"
         x: page.width - width - Theme.margin
-        y: (choice.height - height) / 2
+        y: (finalComments.height - height) / 2
         field: page.view.textNote
     }
 

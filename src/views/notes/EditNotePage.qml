@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Lorvane.Custom
 import Lorvane.Skins
 import Lorvane.Views.Notes
@@ -20,72 +21,88 @@ ScreenPage {
         onClicked: page.view.actionBarCmdNext_clickHandler()
     }
 
-    MouseArea {
-        objectName: "groupBackground"
+    // At large type on a low page the note keeps its three lines and the form scrolls; the button rests at the
+    // bottom while there is room and follows the note where there is not.
+    Flickable {
+        id: form
+        objectName: "flickForm"
         anchors.fill: parent
-        onClicked: page.view.background_clickHandler()
-    }
+        contentHeight: makeDefault.y + makeDefault.height + Theme.margin
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: true
 
-    Label {
-        id: lblTitle
-        objectName: "lblTitle"
-        x: Theme.margin
-        width: colors.x - x - Theme.gap
-        height: page.buttonRow + 2 * Theme.gapSmall
-        text: page.view.categoryName
-        font.bold: true
-    }
+        T.ScrollIndicator.vertical: ScrollIndicator {}
 
-    ColorButton {
-        id: colors
-        x: phrases.x - width - Theme.gapSmall
-        y: Theme.gapSmall
-        chooser: page.view.chooseColorText
-    }
+        MouseArea {
+            objectName: "groupBackground"
+            width: form.width
+            height: form.contentHeight
+            onClicked: page.view.background_clickHandler()
+        }
 
-    PhraseButton {
-        id: phrases
-        x: page.width - width - Theme.margin
-        y: Theme.gapSmall
-        field: page.view.textNote
-    }
+        Label {
+            id: lblTitle
+            objectName: "lblTitle"
+            x: Theme.margin
+            width: colors.x - x - Theme.gap
+            height: page.buttonRow + 2 * Theme.gapSmall
+            text: page.view.categoryName
+            font.bold: true
+        }
 
-    PhraseTextBox {
-        id: textNote
-        x: Theme.margin
-        y: lblTitle.height + Theme.gapSmall
-        width: page.width - 2 * Theme.margin
-        height: Math.max(3 * Theme.controlHeight, makeDefault.y - y - Theme.gap)
-        field: page.view.textNote
-        textColor: page.view.chooseColorText.color
-        placeholderText: qsTr("The disclaimer of this category")
-    }
+        ColorButton {
+            id: colors
+            x: phrases.x - width - Theme.gapSmall
+            y: Theme.gapSmall
+            chooser: page.view.chooseColorText
+        }
 
-    FlatButton {
-        id: makeDefault
-        objectName: "cmdMakeDefaultDisclaimer"
-        x: Theme.margin
-        y: parent.height - height - Theme.margin
-        width: page.width - 2 * Theme.margin
-        secondary: true
-        glyph: Icons.save
-        text: qsTr("Make Default for New Inspections")
-        onClicked: page.view.cmdMakeDefaultDisclaimer_clickHandler()
-    }
+        PhraseButton {
+            id: phrases
+            x: form.width - width - Theme.margin
+            y: Theme.gapSmall
+            field: page.view.textNote
+        }
 
-    PhraseList {
-        x: Theme.margin
-        y: textNote.y + Theme.controlHeight
-        width: page.width - 2 * Theme.margin
-        height: parent.height - y - Theme.margin
-        field: page.view.textNote
-    }
+        PhraseTextBox {
+            id: textNote
+            x: Theme.margin
+            y: lblTitle.height + Theme.gapSmall
+            width: form.width - 2 * Theme.margin
+            height: makeDefault.y - y - Theme.gap
+            field: page.view.textNote
+            textColor: page.view.chooseColorText.color
+            placeholderText: qsTr("The disclaimer of this category")
+        }
 
-    ColorColumn {
-        x: page.width - width - Theme.margin
-        y: textNote.y
-        height: Math.min(implicitHeight, parent.height - y - Theme.margin)
-        chooser: page.view.chooseColorText
+        FlatButton {
+            id: makeDefault
+            objectName: "cmdMakeDefaultDisclaimer"
+            x: Theme.margin
+            y: Math.max(form.height - height - Theme.margin, textNote.y + 3 * Theme.controlHeight + Theme.gap)
+            width: form.width - 2 * Theme.margin
+            secondary: true
+            glyph: Icons.save
+            text: qsTr("Make Default for New Inspections")
+            onClicked: page.view.cmdMakeDefaultDisclaimer_clickHandler()
+        }
+
+        PhraseList {
+            x: Theme.margin
+            y: textNote.y + Theme.controlHeight
+            width: form.width - 2 * Theme.margin
+            height: form.contentHeight - y - Theme.margin
+            field: page.view.textNote
+        }
+
+        ColorColumn {
+            x: form.width - width - Theme.margin
+            y: textNote.y
+            height: Math.min(implicitHeight, form.contentHeight - y - Theme.margin)
+            chooser: page.view.chooseColorText
+        }
     }
 
     overlays: When {

@@ -77,13 +77,15 @@ ScreenPage {
         onClicked: page.view.cmdMore_clickHandler()
     }
 
-    Row {
+    // Goes on to a second line where large type makes the tools wider than the page.
+    Flow {
         id: groupTextTools
         objectName: "groupTextTools"
         visible: page.textTool && !page.view.coverMode
         x: 8
         y: close.y + close.height + Theme.gapSmall
-        height: visible ? Theme.controlHeight : 0
+        width: parent.width - 2 * x
+        height: visible ? Math.max(implicitHeight, Theme.controlHeight) : 0
         spacing: Theme.gap
 
         CustomComponentButtonFontIcon {
