@@ -32,9 +32,9 @@
 // notes
 #include "EditCostEstimateView.h"
 #include "EditFCandPNView.h"
+#include "EditListView.h"
 #include "EditNoteView.h"
 #include "TechNoteView.h"
-#include "EditListView.h"
 
 // pictures
 #include "EditCoverPageView.h"
