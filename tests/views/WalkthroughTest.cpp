@@ -210,7 +210,134 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0][0].toInt(), day.line("Driveway:")->iOrdinal);
         // The line's editor carries the walkthrough on.
-        QVERIFY(!day.sees("customComponentWalkthroughPopup") && !day.upright());
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QVERIFY(day.message().startsWith("Follow the hand as it shows you how to complete"));
+        QVERIFY(day.walkthroughOn() && day.upright());
+    }
+
+    void theLineEditorLeadsToTheCamera()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        QVERIFY(day.pointsAt("rating5"));
+        day.swipe(Screen::Swipe::Left);
+        QCOMPARE(day.text("labelPrompt"), "Driveway:");
+
+        const struct {
+            QString message;
+            const char *points;
+        } steps[] = {
+            {"Tap this dropdown to choose a description for your item. All lists can be customized.",
+             "cmdDescriptionDropdown"},
+            {"", "phraseRow"},
+            {"Tap this dropdown to choose a note to describe the problem with the Driveway.",
+             "cmdCommonNotesDropdown"},
+            {"Tap the insert icon to add a note to your inspection.", "addItem"},
+            {"Tap this dropdown to choose the text color for your note. Colors can also be customized.",
+             "cmdDropDownColors"},
+            {"", "cmdColor2"},
+            {"Adding pictures is fast and easy. Tap on the Camera icon in the upper left to take a picture "
+             "and "
+             "have it added to the Driveway line.",
+             "cmdTakePictureV8"},
+        };
+        for (const auto &step : steps) {
+            day.tapHand();
+            QCOMPARE(day.message(), step.message);
+            QVERIFY2(day.pointsAt(step.points), step.points);
+        }
+        const CategoryLine &driveway = *day.line("Driveway:");
+        QCOMPARE(driveway.ratingString.mid(4, 1), "1");
+        QVERIFY(!driveway.desc.isEmpty() && !driveway.note.isEmpty());
+        QCOMPARE(driveway.iNoteColor, 1);
+        // Only the camera is free of the cover.
+        day.tap("toolbarCover");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        day.tapHand();
+        QCOMPARE(day.screen(), ScreenId::PictureView);
+    }
+
+    void theLineEditorAsksForBlue()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        for (int step = 0; step < 5; ++step)
+            day.tapHand();
+        QVERIFY(day.pointsAt("cmdDropDownColors"));
+        day.tap("cmdDropDownColors");
+        day.tap("cmdColor3");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0),
+                 "Please pick the color blue to continue. (Scroll up if you don't see it.)\rDid you want to "
+                 "stop the walkthrough for now?");
+        day.tap("cmdNo");
+        QVERIFY(day.pointsAt("cmdDropDownColors") && day.message().isEmpty());
+        QVERIFY(day.walkthroughOn());
+
+        // Typing stays out of the lesson: the note asks instead.
+        day.tap("noteCover");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QVERIFY(!app().keyboard.isUp());
+        QVERIFY(day.walkthroughOn());
+    }
+
+    void theLineEditorHoldsNextAndTheNotePhrases()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        day.tap("rating5");
+        day.tap("cmdDescriptionDropdown");
+        day.tap("phraseRow");
+        day.tap("cmdCommonNotesDropdown");
+        day.doubleTap(Target("listCommonNotes").part(Target("phraseRow")));
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QVERIFY(day.line("Driveway:")->note.isEmpty() && day.sees("listCommonNotes"));
+
+        day.tap("actionBarCmdNext");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.text("labelPrompt"), "Driveway:");
+        day.tap("actionBarCmdNext");
+        day.tap("cmdYes");
+        QCOMPARE(day.text("labelPrompt"), "Walks:");
+        QVERIFY(!day.walkthroughOn() && !day.savedOn() && !day.upright());
+    }
+
+    void theSecondHalfPointsOnward_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the sample line")
+            << "Driveway:"
+            << "actionBarCmdNext"
+            << "You can move to the next line by tapping on the 'Next' button or "
+               "by swiping your finger across the screen from right to left. Tap "
+               "'Next' in the upper right corner.";
+        QTest::newRow("another line") << "Walks:"
+                                      << "actionBarCmdBack"
+                                      << "Tap the 'Back' button to go back to the 'Edit Category' screen.";
+    }
+
+    void theSecondHalfPointsOnward()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(QString, control);
+        QFETCH(QString, message);
+        Newcomer day;
+        day.openDemonstration();
+        day.stopWalkthrough();
+        app().settings().walkThrough = true;
+        app().inspection.g_selectedCategory->showLine(day.line(prompt)->iOrdinal, true);
+        day.wait(200ms);
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QCOMPARE(day.message(), message);
+        QVERIFY(day.pointsAt(Target(control)));
+        day.tapHand();
+        QCOMPARE(day.screen(),
+                 control == "actionBarCmdNext" ? ScreenId::lineEditQA1RN : ScreenId::EditCategoryView);
         QVERIFY(day.walkthroughOn());
     }
 
