@@ -38,6 +38,7 @@ public:
         QByteArray settings = file("settings.xml");
         settings.replace("<walkThrough>false</walkThrough>", "<walkThrough>true</walkThrough>");
         putFile("settings.xml", settings);
+        camera.present = false; // The camera button offers the photo library.
     }
 
     /// Where the finger of the hand is, in the window.
@@ -50,6 +51,14 @@ public:
     /// The hand points into the control.
     bool pointsAt(const Target &target) { return rect(target).contains(handPoint()); }
     QString message() { return sees(Message) ? text(Message) : QString(); }
+    QString question() { return text("askQuestionPopup").section(" | ", 0, 0); }
+    /// Draws along the hand's slide.
+    void traceTheHand()
+    {
+        const QPointF from = handPoint();
+        wait(30ms);
+        drag(from, handPoint());
+    }
 
     bool walkthroughOn() const { return app().settings().walkThrough; }
     bool savedOn() const { return ProgramSettings().walkThrough; }
@@ -65,11 +74,17 @@ public:
     void walkTo(ScreenId id)
     {
         start();
+        // The line editor takes eight steps before it leaves.
+        int onScreen = 0;
         for (ScreenId at = screen(); at != id; at = screen()) {
             if (at == ScreenId::GetInspectionFileNameView)
                 wait(3600ms); // The name is typed first.
-            tapHand();
-            if (screen() == at)
+            if (at == ScreenId::PictureView && sees("photo0"))
+                tap("photo0");
+            else
+                tapHand();
+            onScreen = screen() == at ? onScreen + 1 : 0;
+            if (onScreen > 8)
                 QFAIL("The hand leads nowhere.");
         }
     }
@@ -303,6 +318,112 @@ private slots:
         day.tap("cmdYes");
         QCOMPARE(day.text("labelPrompt"), "Walks:");
         QVERIFY(!day.walkthroughOn() && !day.savedOn() && !day.upright());
+    }
+
+    void stoppingLeavesThePictureScreensUsable_data()
+    {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("line editor") << ScreenId::lineEditQA1RN;
+        QTest::newRow("capture hub") << ScreenId::PictureView;
+        QTest::newRow("markup editor") << ScreenId::EditPictureView;
+    }
+
+    void stoppingLeavesThePictureScreensUsable()
+    {
+        QFETCH(ScreenId, screen);
+        Newcomer day;
+        day.walkTo(screen);
+        if (screen == ScreenId::PictureView)
+            day.tap("photo0"); // The box waits for the picture.
+        QVERIFY(day.upright());
+        day.tap("cmdStopWalkthrough");
+        QCOMPARE(day.question(), StopQuestion);
+        day.tap("cmdYes");
+        QVERIFY(!day.sees("customComponentWalkthroughPopup") && !day.sees("labelHand"));
+        QVERIFY(!day.walkthroughOn() && !day.savedOn() && !day.upright());
+
+        // What the walkthrough held back now works at once.
+        switch (screen) {
+        case ScreenId::lineEditQA1RN:
+            QVERIFY(!day.sees("toolbarCover") && !day.sees("noteCover"));
+            day.swipe(Screen::Swipe::Left);
+            QCOMPARE(day.text("labelPrompt"), "Walks:");
+            break;
+        case ScreenId::PictureView:
+            day.tap("customDelete");
+            QCOMPARE(day.question(), "Delete this picture from the line?");
+            break;
+        default:
+            day.tap("customRotatePictureV8");
+            day.tap("customDecorationColorV8");
+            QVERIFY(!day.sees("askQuestionPopup") && day.sees("cmdColor1"));
+            day.tap("cmdClosePicture");
+            day.wait(300ms);
+            QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+            QVERIFY(!day.sees("labelHand"));
+            break;
+        }
+    }
+
+    void theHubsDeleteAsksTwice()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::PictureView);
+        day.tap("photo0");
+        QVERIFY(day.pointsAt("customEditPicture"));
+        day.tap("customDelete");
+        QCOMPARE(day.question(), LimitQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        day.tap("customDelete");
+        day.tap("cmdYes");
+        // The yes stops the walkthrough; the picture goes only after its own question.
+        QCOMPARE(day.screen(), ScreenId::PictureView);
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        QCOMPARE(day.question(), "Delete this picture from the line?");
+        day.tap("cmdYes");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 0);
+    }
+
+    void theMarkupEditorKeepsToItsSteps()
+    {
+        const QString lastView =
+            "This the last view in our walkthrough.  Are you sure you want to stop the walkthrough?";
+        Newcomer day;
+        day.walkTo(ScreenId::EditPictureView);
+        QVERIFY(day.upright() && day.message().startsWith("You can add text, arrows"));
+        day.tap("customDecorationColorV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdNo");
+        day.traceTheHand();
+        QCOMPARE(day.message(), "Tap this button to select a color for your markup.");
+        day.tapHand();
+        day.tap("cmdColor1");
+        QCOMPARE(day.message(), "Select the Magenta color.");
+        QVERIFY(day.pointsAt("cmdColor6"));
+        day.tapHand();
+        QCOMPARE(day.message(), "You tap this icon to pick the type of markup you want.");
+        day.tapHand();
+        day.tap("customDecorationTypeArrow");
+        QVERIFY(day.pointsAt("customDecorationTypeV8") && day.message().isEmpty());
+
+        day.tap("cmdClosePicture");
+        QCOMPARE(day.question(), StopQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QVERIFY(!app().memory.g_bSecondHalfWalkThrough);
+
+        const CategoryLinePiece picture = day.line("Driveway:")->picturePiece(0);
+        day.tap("customDeleteDecorationV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdNo");
+        QCOMPARE(picture.getDecorationCount(), 1);
+        const QByteArray before = picture.pieceXML.toBytes();
+        day.tap("customRotatePictureV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdYes");
+        QVERIFY(!day.walkthroughOn() && !day.savedOn());
+        QVERIFY(picture.pieceXML.toBytes() != before);
     }
 
     void theSecondHalfPointsOnward_data()

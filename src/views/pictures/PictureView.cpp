@@ -5,7 +5,8 @@
 
 namespace {
 
-const QString DeleteTag = QStringLiteral("DeletePicture");
+// Apart from the walkthrough's tags, whose yes only asks this question.
+const QString DeleteTag = QStringLiteral("confirmDelete");
 
 CategoryLine &line()
 {
