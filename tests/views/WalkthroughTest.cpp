@@ -385,6 +385,21 @@ private slots:
         QCOMPARE(day.line("Driveway:")->pictureCount(), 0);
     }
 
+    void theMarkupEditorsDeleteAsksTwice()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::EditPictureView);
+        day.tap("customDeleteV8");
+        QCOMPARE(day.question(),
+                 "This the last view in our walkthrough.  Are you sure you want to stop the walkthrough?");
+        day.tap("cmdYes");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QCOMPARE(day.question(), "Delete this picture?");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        day.tap("cmdYes");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 0);
+    }
+
     void theMarkupEditorKeepsToItsSteps()
     {
         const QString lastView =
