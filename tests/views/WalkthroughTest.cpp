@@ -273,6 +273,23 @@ private slots:
         QCOMPARE(day.screen(), ScreenId::PictureView);
     }
 
+    void theLineEditorPicksUpWhereTheLineStands()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::EditCategoryView);
+        CategoryLine &driveway = *day.line("Driveway:");
+        driveway.setRating(4, true);
+        driveway.setDescription1("Gravel");
+        day.tapHand();
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QCOMPARE(day.message(),
+                 "Tap this dropdown to choose a note to describe the problem with the Driveway.");
+        QVERIFY(day.pointsAt("cmdCommonNotesDropdown"));
+        // Undoing the rating takes the hand back to it.
+        day.tap("rating5");
+        QVERIFY(day.pointsAt("rating5"));
+    }
+
     void theLineEditorAsksForBlue()
     {
         Newcomer day;
