@@ -3,7 +3,6 @@
 #include "LineEditor.h"
 
 #include "App.h"
-#include "model/Category.h"
 
 #include <algorithm>
 

@@ -35,7 +35,7 @@ private:
     bool hasBlueNote() const;
     /// A list or the colours opened or closed; the colours may not close on any but blue.
     void dropDownToggled();
-    /// The picture step frees the camera and tells to take a picture; otherwise only the box goes.
+    /// The picture step frees the camera and tells to take a picture; any other covers it again.
     void selectedNoteColor(bool show);
     void say(const QString &message);
 
