@@ -68,6 +68,8 @@ void PhraseField::list_clickHandler(int index, qreal x)
 
 void PhraseField::list_doubleClickHandler(int index)
 {
+    if (m_doubleTapHold && m_doubleTapHold())
+        return;
     if (index >= 0)
         select(index);
     if (m_selectedIndex >= 0 && m_rules.rowReplaces)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class LibraryList;
@@ -60,6 +61,8 @@ public:
     Q_INVOKABLE void list_clickHandler(int index, qreal x);
     /// Closes the list. On no row (-1), it takes the selected phrase, if there is one.
     Q_INVOKABLE void list_doubleClickHandler(int index);
+    /// Asked before a double tap on a row takes its phrase; true holds the tap back, and the list stays open.
+    void setDoubleTapHold(std::function<bool()> hold) { m_doubleTapHold = std::move(hold); }
     /// Whether the application has the phrase-list editor.
     bool canEditList() const;
     /// Opens the phrase-list editor on the list, which leaves the screen.
@@ -86,4 +89,5 @@ private:
     QString m_text;
     std::shared_ptr<LibraryList> m_list;
     int m_selectedIndex = -1;
+    std::function<bool()> m_doubleTapHold;
 };

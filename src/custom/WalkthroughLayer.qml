@@ -130,7 +130,8 @@ Item {
         visible: layer.handShown
         size: 2 * Theme.fontSize
         x: layer.fingertip.x - tip.x
-        y: layer.fingertip.y - tip.y
+        // Over a control at the page's foot, the finger goes up into it rather than the hand off the page.
+        y: Math.min(layer.fingertip.y - tip.y, layer.height - height)
         text: layer.hand.glyphShown ? Icons.hand : ""
         color: layer.hand.color
         style: Text.Outline

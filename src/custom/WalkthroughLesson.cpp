@@ -47,6 +47,12 @@ void WalkthroughLesson::unlock()
         emit lockedChanged();
 }
 
+void WalkthroughLesson::setToolbarCameraFree(bool free)
+{
+    if (std::exchange(m_cameraFree, free) != free)
+        emit lockedChanged();
+}
+
 void WalkthroughLesson::showMessage(const QString &message, qreal height, qreal width)
 {
     m_popup.SetHeight(height);

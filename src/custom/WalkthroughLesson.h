@@ -26,6 +26,8 @@ class WalkthroughLesson : public QObject {
     Q_PROPERTY(CustomComponentWalkthroughHand *labelHand READ hand CONSTANT)
     Q_PROPERTY(bool locked READ bDisableBecauseOfWalkthrough NOTIFY lockedChanged)
     Q_PROPERTY(bool toolbarCovered READ isToolbarCovered NOTIFY lockedChanged)
+    /// The toolbar's cover leaves its camera free.
+    Q_PROPERTY(bool toolbarCameraFree READ isToolbarCameraFree NOTIFY lockedChanged)
 
 public:
     using Action = std::function<void()>;
@@ -45,6 +47,7 @@ public:
     /// The lesson limits the screen.
     bool bDisableBecauseOfWalkthrough() const { return m_locked; }
     bool isToolbarCovered() const { return m_locked && m_coversToolbar; }
+    bool isToolbarCameraFree() const { return isToolbarCovered() && m_cameraFree; }
 
     /// Runs the action at once, unless the lesson limits the screen. Then it asks the question first: a yes
     /// ends the walkthrough and runs the action; a no leaves all as it was.
@@ -67,6 +70,7 @@ protected:
     void lock(bool coverToolbar = false);
     /// Frees the screen's controls; the box, the hand and the upright screen stay.
     void unlock();
+    void setToolbarCameraFree(bool free);
     /// Shows the box, at most as high and as wide as given.
     void showMessage(const QString &message, qreal height, qreal width);
 
@@ -93,5 +97,6 @@ private:
     std::optional<Pending> m_pending;
     bool m_locked = false;
     bool m_coversToolbar = false;
+    bool m_cameraFree = false;
     bool m_holdsPortrait = false;
 };

@@ -54,6 +54,55 @@ const Scene road("walkthrough-road", [](Studio &studio) {
     shoot(studio, "walkthrough-category-question");
 });
 
+/// Draws along the hand's slide.
+void traceHand(Studio &studio)
+{
+    QQuickItem &hand = studio.item("labelHand");
+    const auto tip = [&hand] { return hand.mapToScene(hand.property("tip").toPointF() + QPointF(0, 1)); };
+    const QPointF from = tip();
+    studio.wait(30ms);
+    studio.drag(from, tip());
+}
+
+const Scene line("walkthrough-line", [](Studio &studio) {
+    walkthroughOn(studio);
+    studio.camera.present = false;
+    studio.start();
+    tapHand(studio);
+    tapHand(studio);
+    studio.wait(3600ms);
+    for (int step = 0; step < 3; ++step)
+        tapHand(studio);
+    const char *steps[] = {"walkthrough-line-rating",      "walkthrough-line-description-list",
+                           "walkthrough-line-description", "walkthrough-line-note-list",
+                           "walkthrough-line-note",        "walkthrough-line-color-list",
+                           "walkthrough-line-color",       "walkthrough-line-camera"};
+    for (const char *name : steps) {
+        shoot(studio, name);
+        tapHand(studio);
+    }
+    studio.tap("photo0");
+    shoot(studio, "walkthrough-hub");
+    tapHand(studio);
+    shoot(studio, "walkthrough-markup-arrow");
+    traceHand(studio);
+    const char *markup[] = {"walkthrough-markup-color", "walkthrough-markup-magenta",
+                            "walkthrough-markup-type", "walkthrough-markup-oval"};
+    for (const char *name : markup) {
+        shoot(studio, name);
+        tapHand(studio);
+    }
+    shoot(studio, "walkthrough-markup-ellipse");
+    traceHand(studio);
+    shoot(studio, "walkthrough-markup-close");
+    tapHand(studio);
+    studio.wait(300ms);
+    shoot(studio, "walkthrough-line-next");
+    tapHand(studio);
+    studio.wait(300ms);
+    shoot(studio, "walkthrough-line-back");
+});
+
 const Scene demonstration("walkthrough-demonstration", [](Studio &studio) {
     studio.openNew();
     app().settings().walkThrough = true;

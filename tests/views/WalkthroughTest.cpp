@@ -38,6 +38,7 @@ public:
         QByteArray settings = file("settings.xml");
         settings.replace("<walkThrough>false</walkThrough>", "<walkThrough>true</walkThrough>");
         putFile("settings.xml", settings);
+        camera.present = false; // The camera button offers the photo library.
     }
 
     /// Where the finger of the hand is, in the window.
@@ -50,6 +51,14 @@ public:
     /// The hand points into the control.
     bool pointsAt(const Target &target) { return rect(target).contains(handPoint()); }
     QString message() { return sees(Message) ? text(Message) : QString(); }
+    QString question() { return text("askQuestionPopup").section(" | ", 0, 0); }
+    /// Draws along the hand's slide.
+    void traceTheHand()
+    {
+        const QPointF from = handPoint();
+        wait(30ms);
+        drag(from, handPoint());
+    }
 
     bool walkthroughOn() const { return app().settings().walkThrough; }
     bool savedOn() const { return ProgramSettings().walkThrough; }
@@ -65,11 +74,17 @@ public:
     void walkTo(ScreenId id)
     {
         start();
+        // The line editor takes eight steps before it leaves.
+        int onScreen = 0;
         for (ScreenId at = screen(); at != id; at = screen()) {
             if (at == ScreenId::GetInspectionFileNameView)
                 wait(3600ms); // The name is typed first.
-            tapHand();
-            if (screen() == at)
+            if (at == ScreenId::PictureView && sees("photo0"))
+                tap("photo0");
+            else
+                tapHand();
+            onScreen = screen() == at ? onScreen + 1 : 0;
+            if (onScreen > 8)
                 QFAIL("The hand leads nowhere.");
         }
     }
@@ -210,7 +225,272 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0][0].toInt(), day.line("Driveway:")->iOrdinal);
         // The line's editor carries the walkthrough on.
-        QVERIFY(!day.sees("customComponentWalkthroughPopup") && !day.upright());
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QVERIFY(day.message().startsWith("Follow the hand as it shows you how to complete"));
+        QVERIFY(day.walkthroughOn() && day.upright());
+    }
+
+    void theLineEditorLeadsToTheCamera()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        QVERIFY(day.pointsAt("rating5"));
+        day.swipe(Screen::Swipe::Left);
+        QCOMPARE(day.text("labelPrompt"), "Driveway:");
+
+        const struct {
+            QString message;
+            const char *points;
+        } steps[] = {
+            {"Tap this dropdown to choose a description for your item. All lists can be customized.",
+             "cmdDescriptionDropdown"},
+            {"", "phraseRow"},
+            {"Tap this dropdown to choose a note to describe the problem with the Driveway.",
+             "cmdCommonNotesDropdown"},
+            {"Tap the insert icon to add a note to your inspection.", "addItem"},
+            {"Tap this dropdown to choose the text color for your note. Colors can also be customized.",
+             "cmdDropDownColors"},
+            {"", "cmdColor2"},
+            {"Adding pictures is fast and easy. Tap on the Camera icon in the upper left to take a picture "
+             "and "
+             "have it added to the Driveway line.",
+             "cmdTakePictureV8"},
+        };
+        for (const auto &step : steps) {
+            day.tapHand();
+            QCOMPARE(day.message(), step.message);
+            QVERIFY2(day.pointsAt(step.points), step.points);
+        }
+        const CategoryLine &driveway = *day.line("Driveway:");
+        QCOMPARE(driveway.ratingString.mid(4, 1), "1");
+        QVERIFY(!driveway.desc.isEmpty() && !driveway.note.isEmpty());
+        QCOMPARE(driveway.iNoteColor, 1);
+        // Only the camera is free of the cover.
+        day.tap("toolbarCover");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        day.tapHand();
+        QCOMPARE(day.screen(), ScreenId::PictureView);
+    }
+
+    void theLineEditorPicksUpWhereTheLineStands()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::EditCategoryView);
+        CategoryLine &driveway = *day.line("Driveway:");
+        driveway.setRating(4, true);
+        driveway.setDescription1("Gravel");
+        day.tapHand();
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QCOMPARE(day.message(),
+                 "Tap this dropdown to choose a note to describe the problem with the Driveway.");
+        QVERIFY(day.pointsAt("cmdCommonNotesDropdown"));
+        // Undoing the rating takes the hand back to it.
+        day.tap("rating5");
+        QVERIFY(day.pointsAt("rating5"));
+    }
+
+    void theLineEditorAsksForBlue()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        for (int step = 0; step < 5; ++step)
+            day.tapHand();
+        QVERIFY(day.pointsAt("cmdDropDownColors"));
+        day.tap("cmdDropDownColors");
+        day.tap("cmdColor3");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0),
+                 "Please pick the color blue to continue. (Scroll up if you don't see it.)\rDid you want to "
+                 "stop the walkthrough for now?");
+        day.tap("cmdNo");
+        QVERIFY(day.pointsAt("cmdDropDownColors") && day.message().isEmpty());
+        QVERIFY(day.walkthroughOn());
+
+        // Typing stays out of the lesson: the note asks instead.
+        day.tap("noteCover");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QVERIFY(!app().keyboard.isUp());
+        QVERIFY(day.walkthroughOn());
+    }
+
+    void theLineEditorHoldsNextAndTheNotePhrases()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        day.tap("rating5");
+        day.tap("cmdDescriptionDropdown");
+        day.tap("phraseRow");
+        day.tap("cmdCommonNotesDropdown");
+        day.doubleTap(Target("listCommonNotes").part(Target("phraseRow")));
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QVERIFY(day.line("Driveway:")->note.isEmpty() && day.sees("listCommonNotes"));
+
+        day.tap("actionBarCmdNext");
+        QCOMPARE(day.text("askQuestionPopup").section(" | ", 0, 0), LimitQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.text("labelPrompt"), "Driveway:");
+        day.tap("actionBarCmdNext");
+        day.tap("cmdYes");
+        QCOMPARE(day.text("labelPrompt"), "Walks:");
+        QVERIFY(!day.walkthroughOn() && !day.savedOn() && !day.upright());
+    }
+
+    void stoppingLeavesThePictureScreensUsable_data()
+    {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("line editor") << ScreenId::lineEditQA1RN;
+        QTest::newRow("capture hub") << ScreenId::PictureView;
+        QTest::newRow("markup editor") << ScreenId::EditPictureView;
+    }
+
+    void stoppingLeavesThePictureScreensUsable()
+    {
+        QFETCH(ScreenId, screen);
+        Newcomer day;
+        day.walkTo(screen);
+        if (screen == ScreenId::PictureView)
+            day.tap("photo0"); // The box waits for the picture.
+        QVERIFY(day.upright());
+        day.tap("cmdStopWalkthrough");
+        QCOMPARE(day.question(), StopQuestion);
+        day.tap("cmdYes");
+        QVERIFY(!day.sees("customComponentWalkthroughPopup") && !day.sees("labelHand"));
+        QVERIFY(!day.walkthroughOn() && !day.savedOn() && !day.upright());
+
+        // What the walkthrough held back now works at once.
+        switch (screen) {
+        case ScreenId::lineEditQA1RN:
+            QVERIFY(!day.sees("toolbarCover") && !day.sees("noteCover"));
+            day.swipe(Screen::Swipe::Left);
+            QCOMPARE(day.text("labelPrompt"), "Walks:");
+            break;
+        case ScreenId::PictureView:
+            day.tap("customDelete");
+            QCOMPARE(day.question(), "Delete this picture from the line?");
+            break;
+        default:
+            day.tap("customRotatePictureV8");
+            day.tap("customDecorationColorV8");
+            QVERIFY(!day.sees("askQuestionPopup") && day.sees("cmdColor1"));
+            day.tap("cmdClosePicture");
+            day.wait(300ms);
+            QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+            QVERIFY(!day.sees("labelHand"));
+            break;
+        }
+    }
+
+    void theHubsDeleteAsksTwice()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::PictureView);
+        day.tap("photo0");
+        QVERIFY(day.pointsAt("customEditPicture"));
+        day.tap("customDelete");
+        QCOMPARE(day.question(), LimitQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        day.tap("customDelete");
+        day.tap("cmdYes");
+        // The yes stops the walkthrough; the picture goes only after its own question.
+        QCOMPARE(day.screen(), ScreenId::PictureView);
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        QCOMPARE(day.question(), "Delete this picture from the line?");
+        day.tap("cmdYes");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 0);
+    }
+
+    void theMarkupEditorsDeleteAsksTwice()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::EditPictureView);
+        day.tap("customDeleteV8");
+        QCOMPARE(day.question(),
+                 "This the last view in our walkthrough.  Are you sure you want to stop the walkthrough?");
+        day.tap("cmdYes");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QCOMPARE(day.question(), "Delete this picture?");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 1);
+        day.tap("cmdYes");
+        QCOMPARE(day.line("Driveway:")->pictureCount(), 0);
+    }
+
+    void theMarkupEditorKeepsToItsSteps()
+    {
+        const QString lastView =
+            "This the last view in our walkthrough.  Are you sure you want to stop the walkthrough?";
+        Newcomer day;
+        day.walkTo(ScreenId::EditPictureView);
+        QVERIFY(day.upright() && day.message().startsWith("You can add text, arrows"));
+        day.tap("customDecorationColorV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdNo");
+        day.traceTheHand();
+        QCOMPARE(day.message(), "Tap this button to select a color for your markup.");
+        day.tapHand();
+        day.tap("cmdColor1");
+        QCOMPARE(day.message(), "Select the Magenta color.");
+        QVERIFY(day.pointsAt("cmdColor6"));
+        day.tapHand();
+        QCOMPARE(day.message(), "You tap this icon to pick the type of markup you want.");
+        day.tapHand();
+        day.tap("customDecorationTypeArrow");
+        QVERIFY(day.pointsAt("customDecorationTypeV8") && day.message().isEmpty());
+
+        day.tap("cmdClosePicture");
+        QCOMPARE(day.question(), StopQuestion);
+        day.tap("cmdNo");
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QVERIFY(!app().memory.g_bSecondHalfWalkThrough);
+
+        const CategoryLinePiece picture = day.line("Driveway:")->picturePiece(0);
+        day.tap("customDeleteDecorationV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdNo");
+        QCOMPARE(picture.getDecorationCount(), 1);
+        const QByteArray before = picture.pieceXML.toBytes();
+        day.tap("customRotatePictureV8");
+        QCOMPARE(day.question(), lastView);
+        day.tap("cmdYes");
+        QVERIFY(!day.walkthroughOn() && !day.savedOn());
+        QVERIFY(picture.pieceXML.toBytes() != before);
+    }
+
+    void theSecondHalfPointsOnward_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the sample line")
+            << "Driveway:"
+            << "actionBarCmdNext"
+            << "You can move to the next line by tapping on the 'Next' button or "
+               "by swiping your finger across the screen from right to left. Tap "
+               "'Next' in the upper right corner.";
+        QTest::newRow("another line") << "Walks:"
+                                      << "actionBarCmdBack"
+                                      << "Tap the 'Back' button to go back to the 'Edit Category' screen.";
+    }
+
+    void theSecondHalfPointsOnward()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(QString, control);
+        QFETCH(QString, message);
+        Newcomer day;
+        day.openDemonstration();
+        day.stopWalkthrough();
+        app().settings().walkThrough = true;
+        app().inspection.g_selectedCategory->showLine(day.line(prompt)->iOrdinal, true);
+        day.wait(200ms);
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1RN);
+        QCOMPARE(day.message(), message);
+        QVERIFY(day.pointsAt(Target(control)));
+        day.tapHand();
+        QCOMPARE(day.screen(),
+                 control == "actionBarCmdNext" ? ScreenId::lineEditQA1RN : ScreenId::EditCategoryView);
         QVERIFY(day.walkthroughOn());
     }
 

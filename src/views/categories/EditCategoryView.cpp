@@ -27,8 +27,11 @@ void EditCategoryView::entered()
     app().clipboards.g_bIsInPasteLineMode = false;
     m_category->ClearEditModeFlags();
     m_rows = std::make_unique<LineRows>(*m_category, clock(), app().hold);
-    m_walkthrough = std::make_unique<EditCategoryWalkthrough>(
-        *this, *m_rows, *m_category, [this](int ordinal) { emit lineTapped(ordinal); });
+    m_walkthrough =
+        std::make_unique<EditCategoryWalkthrough>(*this, *m_rows, *m_category, [this](int ordinal) {
+            emit lineTapped(ordinal);
+            m_category->showLine(ordinal, true);
+        });
     m_sliderStart = std::max(sliderFrom(), selectedPosition());
     updateNA();
     app().device.requestPermission(Device::Permission::PhotoLibrary);

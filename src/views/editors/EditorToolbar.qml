@@ -9,6 +9,9 @@ Rectangle {
 
     required property CustomComponentToolbarEditLine toolbar
     readonly property bool asking: toolbar.question !== CustomComponentToolbarEditLine.None
+    // Where the camera button lies across the bar.
+    readonly property real cameraLeft: tools.x + camera.x
+    readonly property real cameraRight: cameraLeft + camera.width
 
     color: Theme.surface
 
@@ -17,6 +20,7 @@ Rectangle {
     }
 
     Row {
+        id: tools
         objectName: "hGroupV8"
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapSmall
@@ -25,6 +29,7 @@ Rectangle {
         spacing: Theme.gapSmall
 
         CustomComponentButtonFontIcon {
+            id: camera
             objectName: "cmdTakePictureV8"
             anchors.verticalCenter: parent.verticalCenter
             height: bar.height - 4

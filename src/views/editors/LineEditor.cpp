@@ -1,6 +1,7 @@
 #include "LineEditor.h"
 
 #include "EditorLayout.h"
+#include "LineEditWalkthrough.h"
 
 #include "App.h"
 #include "Keyboard.h"
@@ -54,6 +55,16 @@ LineEditor::LineEditor(ScreenId id)
     connect(this, &LineEditor::shownChanged, this, &LineEditor::noteLayoutChanged);
     connect(this, &LineEditor::noteLayoutChanged, this, &LineEditor::choiceLayoutChanged);
     m_keyboardUp = app().keyboard.isUp();
+    if (id == ScreenId::lineEditQA1RN) {
+        m_walkthrough = std::make_unique<LineEditWalkthrough>(*this);
+        m_note->setDoubleTapHold([this] { return m_walkthrough->holdsNoteDoubleTap(); });
+    }
+}
+
+void LineEditor::entered()
+{
+    if (m_walkthrough && WalkthroughLesson::isOn())
+        m_walkthrough->start();
 }
 
 template <typename Value>
@@ -392,8 +403,20 @@ void LineEditor::opt_clickHandler(int box)
 
 void LineEditor::actionBarCmdNext_clickHandler()
 {
-    if (const auto &category = app().inspection.g_selectedCategory)
-        category->changeLineView(1);
+    const auto next = [] {
+        if (const auto &category = app().inspection.g_selectedCategory)
+            category->changeLineView(1);
+    };
+    if (m_walkthrough)
+        m_walkthrough->next(next);
+    else
+        next();
+}
+
+void LineEditor::noteCover_clickHandler()
+{
+    if (m_walkthrough)
+        m_walkthrough->noteTapped();
 }
 
 void LineEditor::background_clickHandler()
@@ -403,6 +426,9 @@ void LineEditor::background_clickHandler()
 
 bool LineEditor::swipesBlocked() const
 {
+    // The walkthrough speaks of swiping, but a swipe would leave its line.
+    if (m_walkthrough && WalkthroughLesson::isOn())
+        return true;
     using Keys = EditorClass::KeyboardRule;
     switch (m_class.keyboard) {
     case Keys::None:

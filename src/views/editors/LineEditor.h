@@ -15,6 +15,7 @@
 #include <memory>
 
 class CategoryLine;
+class LineEditWalkthrough;
 
 /// The editor of one line, for every line type that has a toolbar: its descriptions, rating strip, note and
 /// choices, as its class (EditorClass) has them. Every answer goes into the selected line as it is given.
@@ -142,6 +143,8 @@ public:
     Q_INVOKABLE void actionBarCmdNext_clickHandler();
     /// Closes whatever is open.
     Q_INVOKABLE void background_clickHandler();
+    /// A tap on the note while the walkthrough keeps the keyboard down.
+    Q_INVOKABLE void noteCover_clickHandler();
 
     void swiped(Swipe way) override;
 
@@ -151,6 +154,9 @@ signals:
     void shownChanged();
     void noteLayoutChanged();
     void choiceLayoutChanged();
+
+protected:
+    void entered() override;
 
 private:
     void setUpDescriptions();
@@ -179,4 +185,6 @@ private:
     bool m_keyboardUp = false;
     bool m_typingInNote = false;
     bool m_typingInDescription = false;
+    /// Only the rating, description and note editor has a lesson.
+    std::unique_ptr<LineEditWalkthrough> m_walkthrough;
 };

@@ -34,6 +34,14 @@ ScreenPage {
         toolbar: page.view.ToolBar
     }
 
+    WalkthroughCover {
+        anchors.fill: toolbar
+        z: 3
+        lesson: page.view.walkthrough
+        cameraLeft: toolbar.cameraLeft
+        cameraRight: toolbar.cameraRight
+    }
+
     // At a large font the choices may reach below the screen.
     Flickable {
         id: content

@@ -28,6 +28,17 @@ Item {
             placeholderText: qsTr("Note")
         }
 
+        // While the walkthrough limits the screen, a tap on the note asks instead of bringing up the keyboard.
+        MouseArea {
+            objectName: "noteCover"
+            width: parent.width - Theme.gapSmall - colorButton.width
+            height: parent.height
+            visible: panel.view.walkthrough !== null && panel.view.walkthrough.locked
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Note, locked during the walkthrough")
+            onClicked: panel.view.noteCover_clickHandler()
+        }
+
         PhraseButton {
             id: noteButton
             x: parent.width - width

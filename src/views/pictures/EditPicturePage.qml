@@ -159,6 +159,14 @@ ScreenPage {
         }
     }
 
+    Binding {
+        target: page.view
+        property: "pictureArea"
+        value: Qt.rect(imagePicture.x + imagePicture.pictureRect.x,
+                       Theme.titleBarHeight + imagePicture.y + imagePicture.pictureRect.y,
+                       imagePicture.pictureRect.width, imagePicture.pictureRect.height)
+    }
+
     EmptyHint {
         x: Theme.margin
         y: imagePicture.y + Theme.gapLarge

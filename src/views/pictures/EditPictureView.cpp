@@ -13,7 +13,8 @@ using namespace Constants;
 
 namespace {
 
-const QString DeleteTag = QStringLiteral("Delete");
+// Apart from the walkthrough's tags, whose yes only asks this question.
+const QString DeleteTag = QStringLiteral("confirmDelete");
 constexpr QRgb TooLightInk = 0xEEEEEE;
 
 CategoryLine &line()
@@ -54,12 +55,25 @@ EditPictureView::EditPictureView()
 
 void EditPictureView::entered()
 {
-    if (!m_coverMode)
+    if (!m_coverMode) {
+        if (WalkthroughLesson::isOn()) {
+            m_type = DEC_TYPE_ARROW;
+            m_walkthrough.start();
+        }
         return;
+    }
     if (PictureRecords::cover())
         app().picture.g_gettingPictureFromRoll = false; // Or the next picture screen would open the library.
     else
         m_capture.start();
+}
+
+void EditPictureView::setPictureArea(QRectF area)
+{
+    if (std::exchange(m_pictureArea, area) == area)
+        return;
+    m_walkthrough.setPictureArea(area);
+    emit pictureAreaChanged();
 }
 
 void EditPictureView::left()
@@ -207,29 +221,41 @@ void EditPictureView::commitMark()
     m_drawing = false;
     line().addPictureDecoration(markOfTool(), m_pictureBeingEditedIndex);
     loadPicture();
+    m_walkthrough.markCommitted();
 }
 
 void EditPictureView::cmdDeleteDecoration_clickHandler()
 {
-    const CategoryLinePiece picture = piece();
-    if (!picture || picture.getDecorationCount() == 0)
-        return;
-    if (isTextTool())
-        m_fieldText.clear();
-    picture.deleteLastDecoration();
-    m_drawing = false;
-    loadPicture();
+    m_walkthrough.limit(QStringLiteral("errase"), [this] {
+        const CategoryLinePiece picture = piece();
+        if (!picture || picture.getDecorationCount() == 0)
+            return;
+        if (isTextTool())
+            m_fieldText.clear();
+        picture.deleteLastDecoration();
+        m_drawing = false;
+        loadPicture();
+    });
 }
 
 void EditPictureView::customDecorationColorV8_clickHandler()
 {
-    m_paletteOpen = !m_paletteOpen;
-    m_typeListOpen = false;
+    const auto toggle = [this] { toggleList(m_paletteOpen, m_typeListOpen); };
+    if (m_walkthrough.colorButtonTapped(toggle))
+        toggle();
+}
+
+void EditPictureView::toggleList(bool &list, bool &other)
+{
+    list = !list;
+    other = false;
     emit changed();
 }
 
 void EditPictureView::SetColorChange(int index)
 {
+    if (!m_walkthrough.colorChosen(index))
+        return;
     m_color = std::clamp(index, 0, 9);
     m_paletteOpen = false;
     emit changed();
@@ -237,9 +263,9 @@ void EditPictureView::SetColorChange(int index)
 
 void EditPictureView::customDecorationTypeV8_clickHandler()
 {
-    m_typeListOpen = !m_typeListOpen;
-    m_paletteOpen = false;
-    emit changed();
+    const auto toggle = [this] { toggleList(m_typeListOpen, m_paletteOpen); };
+    if (m_walkthrough.typeButtonTapped(toggle))
+        toggle();
 }
 
 void EditPictureView::chooseDecorationType(int type)
@@ -256,6 +282,7 @@ void EditPictureView::chooseDecorationType(int type)
             showPrintHeight();
     }
     emit changed();
+    m_walkthrough.typeChosen(type);
 }
 
 void EditPictureView::cmdPlacement_clickHandler()
@@ -304,6 +331,11 @@ void EditPictureView::textText_focusOutHandler()
 
 void EditPictureView::cmdRotatePicture_clickHandler()
 {
+    m_walkthrough.limit(QStringLiteral("rotate"), [this] { turn(); });
+}
+
+void EditPictureView::turn()
+{
     const CategoryLinePiece picture = piece();
     if (!picture)
         return;
@@ -318,8 +350,10 @@ void EditPictureView::cmdRotatePicture_clickHandler()
 
 void EditPictureView::customDeleteV8_clickHandler()
 {
-    if (hasPicture())
-        askQuestionPopup()->askQuestion(tr("Delete this picture?"), DeleteTag);
+    m_walkthrough.limit(QStringLiteral("Delete"), [this] {
+        if (hasPicture())
+            askQuestionPopup()->askQuestion(tr("Delete this picture?"), DeleteTag);
+    });
 }
 
 void EditPictureView::answerQuestion(CustomComponentAskQuestion::Answer answer, const QString &tag)
@@ -355,9 +389,15 @@ void EditPictureView::cmdMore_clickHandler()
 
 void EditPictureView::cmdClosePicture_clickHandler()
 {
-    if (std::exchange(m_closing, true))
+    if (m_closing)
         return;
     saveCurrentSettings();
+    m_walkthrough.close([this] { closeSoon(); });
+}
+
+void EditPictureView::closeSoon()
+{
+    m_closing = true;
     emit changed();
     clock().after(200ms, [this] {
         if (!m_coverMode && isTextTool() && !m_fieldText.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditPictureWalkthrough.h"
 #include "PictureCapture.h"
 #include "Screen.h"
 #include "ShownPicture.h"
@@ -37,6 +38,8 @@ class EditPictureView : public Screen {
     Q_PROPERTY(QPointF placementPoint READ placementPoint NOTIFY changed)
     Q_PROPERTY(QString textSizeName READ textSizeName NOTIFY changed)
     Q_PROPERTY(bool closing READ isClosing NOTIFY changed)
+    /// The layout tells where the picture came to lie in the page.
+    Q_PROPERTY(QRectF pictureArea MEMBER m_pictureArea WRITE setPictureArea NOTIFY pictureAreaChanged)
 
 public:
     EditPictureView();
@@ -58,6 +61,7 @@ public:
     QPointF placementPoint() const;
     QString textSizeName() const;
     bool isClosing() const { return m_closing; }
+    void setPictureArea(QRectF area);
 
     // A pointer on the picture, in shares of the picture as shown. Beyond 0 to 1 it has left the picture.
     Q_INVOKABLE void imagePicture_mouseDownHandler(QPointF point);
@@ -91,6 +95,7 @@ public:
 
 signals:
     void changed();
+    void pictureAreaChanged();
 
 protected:
     void entered() override;
@@ -105,6 +110,10 @@ private:
     LVImageDecoration markOfTool() const;
     void leaveTextMode();
     void saveCurrentSettings() const;
+    void turn();
+    /// Opens or closes the list, and closes the other.
+    void toggleList(bool &list, bool &other);
+    void closeSoon();
 
     PictureCapture m_capture{this, Capture::Profile::CoverPhoto};
     const bool m_coverMode;
@@ -126,4 +135,6 @@ private:
     /// Of the drag, in shares of the picture as shown.
     QPointF m_start;
     QPointF m_end;
+    QRectF m_pictureArea;
+    EditPictureWalkthrough m_walkthrough{*this};
 };

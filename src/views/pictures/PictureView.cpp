@@ -5,7 +5,8 @@
 
 namespace {
 
-const QString DeleteTag = QStringLiteral("DeletePicture");
+// Apart from the walkthrough's tags, whose yes only asks this question.
+const QString DeleteTag = QStringLiteral("confirmDelete");
 
 CategoryLine &line()
 {
@@ -31,6 +32,8 @@ void PictureView::entered()
 {
     app().picture.g_takingCoverPagePhoto = false;
     m_capture.start();
+    if (WalkthroughLesson::isOn())
+        m_walkthrough.start();
 }
 
 void PictureView::left()
@@ -54,13 +57,15 @@ void PictureView::showNothing()
 
 void PictureView::customTakeAnotherPicture_clickHandler()
 {
-    showNothing();
-    m_capture.openCamera();
+    m_walkthrough.guard(QStringLiteral("TakeAnotherPicture"), [this] {
+        showNothing();
+        m_capture.openCamera();
+    });
 }
 
 void PictureView::customCameraRollPicture_clickHandler()
 {
-    m_capture.openPicker();
+    m_walkthrough.guard(QStringLiteral("CameraRoll"), [this] { m_capture.openPicker(); });
 }
 
 void PictureView::customEditPicture_clickHandler()
@@ -73,8 +78,11 @@ void PictureView::customEditPicture_clickHandler()
 
 void PictureView::customDelete_clickHandler()
 {
-    if (hasCurrentPicture())
+    if (!hasCurrentPicture())
+        return;
+    m_walkthrough.guard(QStringLiteral("DeletePicture"), [this] {
         askQuestionPopup()->askQuestion(tr("Delete this picture from the line?"), DeleteTag);
+    });
 }
 
 void PictureView::answerQuestion(CustomComponentAskQuestion::Answer answer, const QString &tag)

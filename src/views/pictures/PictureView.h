@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureCapture.h"
+#include "PictureWalkthrough.h"
 #include "Screen.h"
 #include "ShownPicture.h"
 
@@ -51,4 +52,5 @@ private:
     int m_pictureBeingEditedIndex = -1;
     ShownPicture m_picture;
     bool m_closing = false;
+    PictureWalkthrough m_walkthrough{*this, m_capture};
 };
