@@ -201,6 +201,19 @@ private slots:
         QVERIFY(!day.sees("groupPicture") && !day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8"));
     }
 
+    void theClearQuestionHidesTheFieldBeingTyped()
+    {
+        Workday day;
+        day.openExample();
+        day.editLine("General Information", "City:");
+        day.tap("textDescription");
+        day.tap("cmdClearV8");
+        QVERIFY(!day.sees("textDescription"));
+        day.tap("cmdClearDeclined");
+        QVERIFY(day.sees("textDescription"));
+        QVERIFY(!day.line("General Information", "City:")->desc.isEmpty());
+    }
+
     void picturesAskForTheirPermissionsAtEveryVisit()
     {
         Workday day;

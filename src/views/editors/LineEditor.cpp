@@ -114,11 +114,7 @@ void LineEditor::setUpDescriptions()
             // The first description may switch the first rating on.
             emit ratingsChanged();
         });
-        connect(field, &PhraseField::focused, this, [this] {
-            m_typingInNote = false;
-            m_typingInDescription = true;
-            emit shownChanged();
-        });
+        connect(field, &PhraseField::focused, this, [this] { setTypingIn(Typing::Description); });
         m_descriptions[n] = field;
     }
 }
@@ -131,11 +127,7 @@ void LineEditor::setUpNote()
     m_note->setText(WSUtils::cleanMultiLineStringForAndroidTextAreaInput(line().note));
     m_note->setList(phraseList(line(), line().longPrompt, LIST_TYPE_NOTE, line().noteListID));
     connect(m_note, &PhraseField::edited, this, &LineEditor::noteEdited);
-    connect(m_note, &PhraseField::focused, this, [this] {
-        m_typingInNote = true;
-        m_typingInDescription = false;
-        emit shownChanged();
-    });
+    connect(m_note, &PhraseField::focused, this, [this] { setTypingIn(Typing::Note); });
 
     m_colors = new CustomComponentChooseColorText(*m_dropDowns);
     m_colors->setIndex(line().iNoteColor);
@@ -417,6 +409,17 @@ void LineEditor::noteCover_clickHandler()
 {
     if (m_walkthrough)
         m_walkthrough->noteTapped();
+}
+
+void LineEditor::setTypingIn(Typing field)
+{
+    const bool note = field == Typing::Note;
+    // Hiding a field moves the focus on to the next one; that must not tell the bindings again that hid it.
+    if (m_typingInNote == note && m_typingInDescription == !note)
+        return;
+    m_typingInNote = note;
+    m_typingInDescription = !note;
+    emit shownChanged();
 }
 
 void LineEditor::background_clickHandler()

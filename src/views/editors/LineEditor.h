@@ -162,6 +162,8 @@ private:
     void setUpDescriptions();
     void setUpNote();
     void noteEdited(const QString &text);
+    enum class Typing { Description, Note };
+    void setTypingIn(Typing field);
     void keyboardShown();
     void keyboardHidden();
     bool swipesBlocked() const;
