@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Lorvane.Skins
 
-// A button with a caption, and a glyph in front of it if wanted. A caption that does not fit is wrapped.
+// A button with a caption, and a glyph in front of it if wanted. A caption that does not fit is wrapped between
+// words, and a word that does not fit on its own makes the caption smaller rather than break.
 T.Button {
     id: button
 
@@ -44,7 +45,9 @@ T.Button {
             color: button.ink
             font.bold: true
             elide: Text.ElideNone
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             horizontalAlignment: Text.AlignHCenter
         }
     }
