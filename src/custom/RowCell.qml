@@ -35,7 +35,11 @@ Item {
         anchors.leftMargin: Theme.gap
         anchors.rightMargin: Theme.gapSmall
         color: cellItem.warning ? Theme.danger : Theme.ink
-        wrapMode: Text.Wrap
+        // A word too long for the cell makes the text smaller rather than break.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
+        elide: Text.ElideRight
         maximumLineCount: 2
     }
 }
