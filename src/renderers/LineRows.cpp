@@ -392,6 +392,10 @@ void LineRows::press(int rowIndex, Cell cell, QRectF rowRect, QPointF position)
     }
     press.hasLongPress = row.shape.longPress && delegateOf(row.rowClass) == Delegate::Skeleton;
     press.hasDoubleTap = row.shape.doubleTaps & cell;
+    // A newcomer being shown the hold may let the finger wander; the second and third description and the
+    // note text still end their hold when it leaves the row.
+    press.watchesPointer =
+        !(app().settings().walkThrough && (cell == Description || cell == Rows::Rating || cell == Note));
     start(row, cell, press);
 }
 

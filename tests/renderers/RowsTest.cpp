@@ -4,6 +4,7 @@
 #include "RowAnswers.h"
 #include "RowChoice.h"
 #include "RowShapes.h"
+#include "settings/ProgramSettings.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -198,19 +199,34 @@ private slots:
 
     void theHoldPeriodsFollowTheCell_data()
     {
+        QTest::addColumn<QByteArray>("letters");
         QTest::addColumn<uint>("cell");
         QTest::addColumn<int>("expandsAt");
-        QTest::newRow("description") << uint(Description) << 600;
-        QTest::newRow("rating") << uint(Rows::Rating) << 540;
-        QTest::newRow("note") << uint(Note) << 780;
+        QTest::addColumn<bool>("walkThrough");
+        QTest::addColumn<bool>("letsGoOffTheRow");
+        QTest::newRow("description") << QByteArray("RQN") << uint(Description) << 600 << false << true;
+        QTest::newRow("rating") << QByteArray("RQN") << uint(Rows::Rating) << 540 << false << true;
+        QTest::newRow("note") << QByteArray("RQN") << uint(Note) << 780 << false << true;
+        // While the walkthrough is on, only the second description of these keeps watching the finger.
+        QTest::newRow("walkthrough description")
+            << QByteArray("RQN") << uint(Description) << 600 << true << false;
+        QTest::newRow("walkthrough rating")
+            << QByteArray("RQN") << uint(Rows::Rating) << 540 << true << false;
+        QTest::newRow("walkthrough note") << QByteArray("RQN") << uint(Note) << 780 << true << false;
+        QTest::newRow("walkthrough description 2")
+            << QByteArray("QQ") << uint(Description2) << 600 << true << true;
     }
 
     void theHoldPeriodsFollowTheCell()
     {
+        QFETCH(QByteArray, letters);
         QFETCH(uint, cell);
         QFETCH(int, expandsAt);
+        QFETCH(bool, walkThrough);
+        QFETCH(bool, letsGoOffTheRow);
         using namespace Markup;
-        SmallInspection test(category("Roof", line(pieces("RQN"))));
+        SmallInspection test(category("Roof", line(pieces(letters))));
+        app().settings().walkThrough = walkThrough;
         LineRows rows(test.listed(), test.clock, app().hold);
         rows.press(0, Cell(cell), QRectF(0, 0, 400, 50), QPointF(200, 25));
         test.clock.advance(std::chrono::milliseconds(expandsAt - 1));
@@ -221,8 +237,9 @@ private slots:
         QSignalSpy tapped(&rows, &LineRows::lineTapped);
         rows.pointerMoved(QPointF(200, -1));
         test.clock.advance(std::chrono::milliseconds(expandsAt / 3));
-        QVERIFY(!rows.isHolding());
+        QCOMPARE(rows.isHolding(), !letsGoOffTheRow);
         rows.pointerReleased(QPointF(200, -1));
+        QVERIFY(!rows.isHolding());
         QCOMPARE(tapped.size(), 0);
     }
 
