@@ -31,6 +31,8 @@ const Scene chooser("template", [](Studio &studio) {
 const Scene outOfDate("template-out-of-date", [](Studio &studio) {
     studio.cloud.service.account.minimumVersion = 90000;
     studio.start();
+    studio.shoot("home-out-of-date");
+    studio.tap("cmdCancelConnection");
     studio.tap("cmdNew");
     studio.tap("optionInstall");
     studio.shoot("template-out-of-date");

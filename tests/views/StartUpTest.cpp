@@ -109,14 +109,15 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<qreal>("bar");
         QTest::addColumn<bool>("low");
+        QTest::addColumn<bool>("outOfDate");
         const auto row = [](const char *reply) -> QTestData & {
             return QTest::newRow(reply) << QByteArray(reply);
         };
-        row("A|2048|37.5|||80001") << "Cloud Drive 37.5% full" << 67.5 << false;
-        row("A|2047|140|||80001") << "Cloud Drive 140% full" << 180.0 << true;
-        row("A|5000|10|||") << "Cloud Drive off-line" << 0.0 << false;
-        row("A|5000|10|||80002") << "Cloud Drive off-line" << 0.0 << false;
-        row("Service unavailable") << "Cloud Drive" << 0.0 << false;
+        row("A|2048|37.5|||80001") << "Cloud Drive 37.5% full" << 67.5 << false << false;
+        row("A|2047|140|||80001") << "Cloud Drive 140% full" << 180.0 << true << false;
+        row("A|5000|10|||") << "Cloud Drive off-line" << 0.0 << false << false;
+        row("A|5000|10|||80002") << "Cloud Drive off-line" << 0.0 << false << true;
+        row("Service unavailable") << "Cloud Drive" << 0.0 << false << false;
     }
 
     void showsTheCloudDrive()
@@ -128,6 +129,10 @@ private slots:
         QTEST(day.text("labelMemoryUsedOnCloudDrive"), "label");
         QTEST(day.item("recProgressBar").width(), "bar");
         QTEST(day.sees("lblLowCloudDriveSpace"), "low");
+        QFETCH(bool, outOfDate);
+        QCOMPARE(day.sees("labelCommunicationMessage"), outOfDate);
+        if (outOfDate)
+            QVERIFY(day.text("labelCommunicationMessage").startsWith("Your app is out of date."));
     }
 
     void aRefusedAccountCanBeCorrected()

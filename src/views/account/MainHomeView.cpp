@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Constants.h"
 #include "LinkLauncher.h"
+#include "VersionGate.h"
 #include "cloud/Links.h"
 #include "cloud/Partner.h"
 #include "cloud/StartData.h"
@@ -62,6 +63,9 @@ void MainHomeView::startNormally()
 void MainHomeView::showStartData(const Cloud::StartData &data)
 {
     m_lowOnSpace = data.isLowOnSpace();
+    // Told at once, not only at the first cloud action that the gate then refuses.
+    if (data.version == Account::Version::TooOld)
+        VersionGate::refuses(*groupConnecting());
     if (app().account.g_MeetsMinimumAppVersion == Account::Version::Accepted) {
         m_gaugeBarWidth = std::clamp(toNumber(data.percentUsed) * GaugeWidth / 100, 0.0, GaugeWidth);
         m_gaugeText = tr("Cloud Drive %1% full").arg(data.percentUsed);
