@@ -5,6 +5,7 @@
 #include "LineRows.h"
 #include "model/Category.h"
 #include "model/LibraryList.h"
+#include "model/PictureRecords.h"
 #include "model/Saving.h"
 #include "text/Texts.h"
 
@@ -417,7 +418,15 @@ private slots:
         day.selectCategory("Roof");
         day.open(ScreenId::EditCategoryView);
         day.tap("labelCurrentCategoryV8");
-        day.tap(Target("categoryEntry").showing("Cover Page Photo"));
+        const Target coverEntry = Target("categoryEntry").showing("Cover Page Photo");
+        QCOMPARE(day.item(coverEntry).property("trailingGlyph").toString(), "");
+        day.tap("labelCurrentCategoryV8");
+        // Once it has its photo the cover page is marked complete like any finished category.
+        PictureRecords::setCover("1.jpg", {4, 3}, "SlBFRw==");
+        day.tap("labelCurrentCategoryV8");
+        QCOMPARE(day.item(coverEntry).property("trailingGlyph").toString(),
+                 QStringLiteral("\uf00c")); // The tick.
+        day.tap(coverEntry);
         QCOMPARE(day.screen(), ScreenId::EditCoverPageView);
     }
 

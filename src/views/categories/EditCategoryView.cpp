@@ -188,12 +188,12 @@ void EditCategoryView::cmdCategoriesDropdown_clickHandler()
     }
     m_dropDownEntries.clear();
     for (const std::shared_ptr<Category> &entry : entries()) {
-        const bool cover = entry->isCoverPage();
+        // The cover entry is complete once the inspection has its cover photo.
         m_dropDownEntries.append(QVariantMap{
             {"name", entry->categoryName},
             {"current", entry->categoryName == m_category->categoryName},
-            {"complete", !cover && entry->isCategoryComplete() && !entry->isNA},
-            {"notApplicable", !cover && entry->isNA},
+            {"complete", entry->isCategoryComplete() && !entry->isNA},
+            {"notApplicable", entry->isNA},
         });
     }
     m_category->saveToOpenInspection();
