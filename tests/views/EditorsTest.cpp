@@ -201,6 +201,16 @@ private slots:
         QVERIFY(!day.sees("groupPicture") && !day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8"));
     }
 
+    void aLocationLineTakesNoPicturesAndCannotBeDeletedHere()
+    {
+        Workday day;
+        day.openExample();
+        day.editLine("Bathrooms", "Bathroom Location:");
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1);
+        QVERIFY(day.sees("cmdClearV8"));
+        QVERIFY(!day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8") && !day.sees("cmdDeleteV8"));
+    }
+
     void theClearQuestionHidesTheFieldBeingTyped()
     {
         Workday day;

@@ -19,6 +19,13 @@ using namespace Constants;
 namespace {
 
 constexpr int MaxRatings = 10;
+
+/// A component's location line is not a line of its own: it keeps its place and takes no pictures of its own,
+/// though it shows those it has.
+bool isLocation(const CategoryLine &line)
+{
+    return line.flexType == FLEX_LINE_TYPE_COMPONENT_LOCATION;
+}
 constexpr int MaxChoices = 6;
 
 int rowHeight()
@@ -41,8 +48,8 @@ LineEditor::LineEditor(ScreenId id)
     , m_dropDowns(new DropDownGroup(this))
     , m_pictures(m_class.hasPicturePanel() ? new PicturePanel(this) : nullptr)
     , m_toolbar(new CustomComponentToolbarEditLine(
-          this, [this] { Clear(); }, m_line->flexType != FLEX_LINE_TYPE_COMPONENT_LOCATION,
-          m_class.pictureButtons ? m_pictures : nullptr))
+          this, [this] { Clear(); }, !isLocation(*m_line),
+          m_class.pictureButtons && !isLocation(*m_line) ? m_pictures : nullptr))
 {
     setUpDescriptions();
     setUpNote();
