@@ -211,6 +211,22 @@ private slots:
         QVERIFY(!day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8") && !day.sees("cmdDeleteV8"));
     }
 
+    void aCheckBoxGridLeavesThePictureOnlyABigScreen()
+    {
+        Workday day;
+        day.openExample();
+        day.resize(QSize(360, 460)); // Taller than wide, yet twelve rows of check boxes do not fit.
+        day.editLine(Lots, "Vegetation:");
+        QVERIFY(!editor().pictureShown());
+        day.resize(QSize(800, 1280));
+        QVERIFY(editor().pictureShown());
+        // Below option buttons a screen taller than wide is enough.
+        day.resize(QSize(360, 460));
+        day.editLine(General, "Occupancy:");
+        QCOMPARE(day.screen(), ScreenId::lineEditOptionListNote);
+        QVERIFY(editor().pictureShown());
+    }
+
     void theClearQuestionHidesTheFieldBeingTyped()
     {
         Workday day;

@@ -98,7 +98,8 @@ void LineEditor::setStripBox(QRectF box)
 
 void LineEditor::setChoiceHeight(qreal height)
 {
-    measured(m_choiceHeight, height, &LineEditor::choiceLayoutChanged);
+    // The height of a check box also decides whether a picture fits below the grid; the choices follow.
+    measured(m_choiceHeight, height, &LineEditor::shownChanged);
 }
 
 LineEditor::~LineEditor() = default;
@@ -233,8 +234,12 @@ bool LineEditor::shows(Part part) const
         if (!m_class.hasPicturePanel() || (opened != Open::Nothing && opened != Open::Colors))
             return false;
         const QSizeF screen = size();
+        using Room = EditorClass::PictureRoom;
+        // Below a grid of check boxes the picture needs a big screen whichever way it is held.
+        if (m_class.pictureRoom == Room::BigCheckGrid)
+            return EditorLayout::isBigForCheckGrid(int(m_choiceHeight), int(screen.height()));
         // A wide screen shows the picture only where the choices leave room for it.
-        return m_class.pictureRoom == EditorClass::PictureRoom::Always || screen.width() <= screen.height()
+        return m_class.pictureRoom == Room::Always || screen.width() <= screen.height()
                || 14 * (rowHeight() + 1) < screen.height();
     }
     }
