@@ -201,6 +201,32 @@ private slots:
         QVERIFY(!day.sees("groupPicture") && !day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8"));
     }
 
+    void aLocationLineTakesNoPicturesAndCannotBeDeletedHere()
+    {
+        Workday day;
+        day.openExample();
+        day.editLine("Bathrooms", "Bathroom Location:");
+        QCOMPARE(day.screen(), ScreenId::lineEditQA1);
+        QVERIFY(day.sees("cmdClearV8"));
+        QVERIFY(!day.sees("cmdTakePictureV8") && !day.sees("cmdCameraRollV8") && !day.sees("cmdDeleteV8"));
+    }
+
+    void aCheckBoxGridLeavesThePictureOnlyABigScreen()
+    {
+        Workday day;
+        day.openExample();
+        day.resize(QSize(360, 460)); // Taller than wide, yet twelve rows of check boxes do not fit.
+        day.editLine(Lots, "Vegetation:");
+        QVERIFY(!editor().pictureShown());
+        day.resize(QSize(800, 1280));
+        QVERIFY(editor().pictureShown());
+        // Below option buttons a screen taller than wide is enough.
+        day.resize(QSize(360, 460));
+        day.editLine(General, "Occupancy:");
+        QCOMPARE(day.screen(), ScreenId::lineEditOptionListNote);
+        QVERIFY(editor().pictureShown());
+    }
+
     void theClearQuestionHidesTheFieldBeingTyped()
     {
         Workday day;
@@ -384,6 +410,42 @@ private slots:
         day.tap("cmdDescriptionDropdown");
         QVERIFY(day.sees("textDescription2"));
         QVERIFY(day.sees("textDescription3"));
+    }
+
+    void aDescriptionPhraseReplacesOrJoinsByWhereItIsTapped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("x"); // into the row; -1 for the add label
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("right of the add cell") << "Cracked" << 60 << "Exposed aggregate";
+        QTest::newRow("add cell, beside the label") << "Cracked" << 50 << "Cracked";
+        QTest::newRow("add cell of an empty field") << "" << 50 << "Exposed aggregate";
+        QTest::newRow("add label") << "Cracked" << -1 << "Cracked, Exposed aggregate";
+        QTest::newRow("add label after a comma") << "Cracked," << -1 << "Cracked,, Exposed aggregate";
+        QTest::newRow("add label on an empty field") << "" << -1 << "Exposed aggregate";
+    }
+
+    void aDescriptionPhraseReplacesOrJoinsByWhereItIsTapped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, x);
+        QFETCH(QString, stored);
+        Workday day;
+        day.openNew();
+        day.editLine(Lots, "Driveway:");
+        day.fill("textDescription", typed);
+        day.tap("cmdDescriptionDropdown");
+        const Target row = Target("phraseRow").showing("[EA] Exposed aggregate");
+        day.scrollTo(row);
+        if (x < 0) {
+            day.tap(row.part(Target("addItem0")));
+        } else {
+            const QRectF place = day.rect(row);
+            day.tapAt(QPointF(place.left() + x, place.center().y()));
+        }
+        QVERIFY(day.sees("listCommonDesc")); // A single tap leaves the list open for more.
+        QCOMPARE(day.text("textDescription"), stored);
+        QCOMPARE(day.line(Lots, "Driveway:")->desc, stored);
     }
 
     void aDoubleTapStoresThePhraseAsItShowsIt()

@@ -61,11 +61,16 @@ QList<QPoint> optionPlaces(int count, QSize display, int x0, int y0)
             {10 + 2 * third, y0 + 31}};
 }
 
+bool isBigForCheckGrid(int boxHeight, int editorHeight)
+{
+    return 12 * (boxHeight + 1) < editorHeight;
+}
+
 CheckGrid checkGrid(int count, QRect noteBox, int boxHeight, int editorHeight, bool portrait)
 {
     CheckGrid grid;
     int pitch = boxHeight + 1;
-    grid.big = 12 * pitch < editorHeight;
+    grid.big = isBigForCheckGrid(boxHeight, editorHeight);
     if (grid.big)
         pitch = boxHeight + 4;
     const int x0 = noteBox.left();

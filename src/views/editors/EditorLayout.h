@@ -34,6 +34,9 @@ NoteBox placeNote(int screenHeight, int top, double share, int rowHeight, bool a
 /// drawing area, which decides between the tall and the wide arrangement.
 QList<QPoint> optionPlaces(int count, QSize display, int x0, int y0);
 
+/// Whether a screen of that height has room for a check-box grid and the picture below it.
+bool isBigForCheckGrid(int boxHeight, int editorHeight);
+
 /// The check-box grid under a note: places, the width of every box and the row below the grid.
 struct CheckGrid {
     QList<QRect> boxes;

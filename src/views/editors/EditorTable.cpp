@@ -82,7 +82,7 @@ constexpr EditorClass Classes[] = {
      .movedNoteHidesAbove = true,
      .choices = Choices::CheckBoxes,
      .choiceLayout = Layout::CheckGrid,
-     .pictureRoom = Room::TallOrBig,
+     .pictureRoom = Room::BigCheckGrid,
      .pictureButtons = true,
      .keyboard = Keys::Note},
 };

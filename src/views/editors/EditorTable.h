@@ -15,8 +15,9 @@ struct EditorClass {
         OptionGrid,  ///< One to three columns under the note, by the number of options.
         CheckGrid,   ///< One to three columns under the note, by the number of boxes and the screen.
     };
-    /// When the screen has room for the picture.
-    enum class PictureRoom { None, Always, TallOrBig };
+    /// When the screen has room for the picture: always, on a screen taller than wide or a big one, or, below
+    /// a grid of check boxes, on a big one only.
+    enum class PictureRoom { None, Always, TallOrBig, BigCheckGrid };
     /// Which field's soft keyboard stops swipes.
     enum class KeyboardRule { None, Description, Note, AnyField };
 

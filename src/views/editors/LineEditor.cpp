@@ -19,6 +19,13 @@ using namespace Constants;
 namespace {
 
 constexpr int MaxRatings = 10;
+
+/// A component's location line is not a line of its own: it keeps its place and takes no pictures of its own,
+/// though it shows those it has.
+bool isLocation(const CategoryLine &line)
+{
+    return line.flexType == FLEX_LINE_TYPE_COMPONENT_LOCATION;
+}
 constexpr int MaxChoices = 6;
 
 int rowHeight()
@@ -41,8 +48,8 @@ LineEditor::LineEditor(ScreenId id)
     , m_dropDowns(new DropDownGroup(this))
     , m_pictures(m_class.hasPicturePanel() ? new PicturePanel(this) : nullptr)
     , m_toolbar(new CustomComponentToolbarEditLine(
-          this, [this] { Clear(); }, m_line->flexType != FLEX_LINE_TYPE_COMPONENT_LOCATION,
-          m_class.pictureButtons ? m_pictures : nullptr))
+          this, [this] { Clear(); }, !isLocation(*m_line),
+          m_class.pictureButtons && !isLocation(*m_line) ? m_pictures : nullptr))
 {
     setUpDescriptions();
     setUpNote();
@@ -91,7 +98,8 @@ void LineEditor::setStripBox(QRectF box)
 
 void LineEditor::setChoiceHeight(qreal height)
 {
-    measured(m_choiceHeight, height, &LineEditor::choiceLayoutChanged);
+    // The height of a check box also decides whether a picture fits below the grid; the choices follow.
+    measured(m_choiceHeight, height, &LineEditor::shownChanged);
 }
 
 LineEditor::~LineEditor() = default;
@@ -226,8 +234,12 @@ bool LineEditor::shows(Part part) const
         if (!m_class.hasPicturePanel() || (opened != Open::Nothing && opened != Open::Colors))
             return false;
         const QSizeF screen = size();
+        using Room = EditorClass::PictureRoom;
+        // Below a grid of check boxes the picture needs a big screen whichever way it is held.
+        if (m_class.pictureRoom == Room::BigCheckGrid)
+            return EditorLayout::isBigForCheckGrid(int(m_choiceHeight), int(screen.height()));
         // A wide screen shows the picture only where the choices leave room for it.
-        return m_class.pictureRoom == EditorClass::PictureRoom::Always || screen.width() <= screen.height()
+        return m_class.pictureRoom == Room::Always || screen.width() <= screen.height()
                || 14 * (rowHeight() + 1) < screen.height();
     }
     }
