@@ -107,11 +107,6 @@ void Navigator::entriesChanged(Transition how)
     app().keyboard.hide();
 }
 
-bool Navigator::canOpen(ScreenId id) const
-{
-    return hasRecipe(id);
-}
-
 void Navigator::showTop()
 {
     if (!m_pending)

@@ -39,7 +39,6 @@ public:
     void replace(ScreenId id, const QVariant &data, Transition how) override;
     void pop(Transition how) override;
     void popToFirst(Transition how) override;
-    bool canOpen(ScreenId id) const override;
 
 private:
     struct Entry {

@@ -165,8 +165,3 @@ const ScreenRecipe &recipeFor(ScreenId id)
 {
     return recipes().at(id);
 }
-
-bool hasRecipe(ScreenId id)
-{
-    return recipes().contains(id);
-}

@@ -16,5 +16,3 @@ struct ScreenRecipe {
 };
 
 const ScreenRecipe &recipeFor(ScreenId id);
-/// Whether the screen has been built into the application yet.
-bool hasRecipe(ScreenId id);

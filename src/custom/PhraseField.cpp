@@ -80,15 +80,8 @@ void PhraseField::list_doubleClickHandler(int index)
     emit picked();
 }
 
-bool PhraseField::canEditList() const
-{
-    return app().screens.canOpen(ScreenId::EditListView);
-}
-
 void PhraseField::cmdEditList_clickHandler()
 {
-    if (!canEditList())
-        return;
     app().library.g_libraryList = m_list;
     app().screens.push(ScreenId::EditListView);
 }

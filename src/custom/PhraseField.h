@@ -23,7 +23,6 @@ class PhraseField : public DropDown {
     Q_PROPERTY(bool hasList READ hasList NOTIFY listChanged)
     Q_PROPERTY(QStringList phrases READ phrases NOTIFY listChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(bool canEditList READ canEditList CONSTANT)
 
 public:
     /// What taps on the rows do. The add label, at a row's left edge, always joins the phrase to the text.
@@ -64,7 +63,6 @@ public:
     /// Asked before a double tap on a row takes its phrase; true holds the tap back, and the list stays open.
     void setDoubleTapHold(std::function<bool()> hold) { m_doubleTapHold = std::move(hold); }
     /// Whether the application has the phrase-list editor.
-    bool canEditList() const;
     /// Opens the phrase-list editor on the list, which leaves the screen.
     Q_INVOKABLE void cmdEditList_clickHandler();
 

@@ -53,7 +53,6 @@ Rectangle {
         x: panel.width - width - Theme.gapSmall
         y: panel.height - height - Theme.gapSmall
         height: Math.min(implicitHeight, panel.height - 2 * Theme.gapSmall)
-        enabled: panel.field.canEditList
         secondary: true
         glyph: Icons.edit
         text: qsTr("Edit List")

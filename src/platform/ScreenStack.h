@@ -28,8 +28,6 @@ public:
     /// Does nothing on the first screen.
     virtual void pop(Transition how = Transition::SlideRight) = 0;
     virtual void popToFirst(Transition how = Transition::SlideRight) = 0;
-    /// Whether the application has that screen yet. A control that would open one it lacks is disabled.
-    virtual bool canOpen(ScreenId /*id*/) const { return true; }
 
     void showWarning(const QString &message)
     {

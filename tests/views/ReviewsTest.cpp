@@ -107,7 +107,7 @@ private slots:
         day.fill("textNote", "Snow covered the north slope.");
         day.tap("cmdCommonNotesDropdown");
         // Until the application has the phrase-list editor, the button that opens it is disabled.
-        QCOMPARE(day.isEnabled("cmdEditList"), app().screens.canOpen(ScreenId::EditListView));
+        QVERIFY(day.isEnabled("cmdEditList"));
         day.tap(Target("addItem").nth(0));
         day.tap("cmdDropDownColors");
         day.tap("cmdColor4");

@@ -51,7 +51,7 @@ bool Category::showLine(int index, bool push, bool skip, bool backwards)
         const CategoryLine &line = *lines[index];
         app().inspection.g_selectedLine = lines[index];
         const std::optional<ScreenId> editor = editorOf(line.flexType);
-        const bool opens = editor && app().screens.canOpen(*editor);
+        const bool opens = editor.has_value();
         if (skip && (!line.showOnScreen || !opens))
             continue;
         if (!opens || isHiddenLocation(line))

@@ -15,7 +15,6 @@ Column {
     required property bool complete
     required property bool notApplicable
     required property bool cover
-    required property bool opens
     required property bool barOpen
     required property int bar
 
@@ -26,8 +25,7 @@ Column {
         implicitHeight: Math.max(Theme.touchTarget, Theme.rowHeight, nameLabel.implicitHeight + 2 * Theme.gap)
         focusPolicy: Qt.TabFocus
         Accessible.name: row.name
-        Accessible.description: !row.opens ? qsTr("Not available yet") : row.notApplicable ? qsTr("Not applicable")
-                                                                        : row.complete ? qsTr("Complete") : ""
+        Accessible.description: row.notApplicable ? qsTr("Not applicable") : row.complete ? qsTr("Complete") : ""
 
         onPressed: row.view.categoryPressed(row.index, mapToItem(null, 0, 0, width, height))
         onClicked: row.view.categoryTapped(row.index)
@@ -50,7 +48,7 @@ Column {
                 text: row.name
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
-                color: row.opens && !row.notApplicable ? Theme.ink : Theme.mutedInk
+                color: !row.notApplicable ? Theme.ink : Theme.mutedInk
             }
 
             Rectangle {
@@ -73,7 +71,6 @@ Column {
             }
 
             Glyph {
-                visible: row.opens
                 text: Icons.forward
                 size: Theme.fontSize - 4
                 color: Theme.outline

@@ -8,12 +8,6 @@ bool CategoryRows::mayEdit(const Category &category)
     return category.showNA && !category.isCoverPage();
 }
 
-bool CategoryRows::opens(const Category &category)
-{
-    return app().screens.canOpen(category.isCoverPage() ? ScreenId::EditCoverPageView
-                                                        : ScreenId::EditCategoryView);
-}
-
 void CategoryRows::reset(std::vector<std::shared_ptr<Category>> entries)
 {
     beginResetModel();
@@ -92,8 +86,6 @@ QVariant CategoryRows::data(const QModelIndex &index, int role) const
         return category->isCoverPage();
     case MayEditRole:
         return mayEdit(*category);
-    case OpensRole:
-        return opens(*category);
     case BarOpenRole:
         return category->bIsInEditMode;
     case BarRole:
@@ -106,8 +98,8 @@ QVariant CategoryRows::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> CategoryRows::roleNames() const
 {
     return {
-        {NameRole, "name"},       {CompleteRole, "complete"}, {NotApplicableRole, "notApplicable"},
-        {CoverRole, "cover"},     {MayEditRole, "mayEdit"},   {OpensRole, "opens"},
-        {BarOpenRole, "barOpen"}, {BarRole, "bar"},
+        {NameRole, "name"},   {CompleteRole, "complete"}, {NotApplicableRole, "notApplicable"},
+        {CoverRole, "cover"}, {MayEditRole, "mayEdit"},   {BarOpenRole, "barOpen"},
+        {BarRole, "bar"},
     };
 }

@@ -32,7 +32,6 @@ public:
         NotApplicableRole,
         CoverRole,
         MayEditRole,
-        OpensRole,
         BarOpenRole,
         BarRole,
     };
@@ -41,8 +40,6 @@ public:
 
     /// Whether a hold on the category's row opens its bar.
     static bool mayEdit(const Category &category);
-    /// Whether the screen that a tap on the row opens is part of the application yet.
-    static bool opens(const Category &category);
 
     void reset(std::vector<std::shared_ptr<Category>> entries);
     std::shared_ptr<Category> at(int row) const;

@@ -47,21 +47,18 @@ Rectangle {
             objectName: "cmdCompletenessCheck"
             text: qsTr("Completeness check")
             glyph: Icons.checkedBox
-            enabled: toolbar.view.completenessAvailable
             onClicked: toolbar.view.CompletenessCheck()
         }
         ToolbarButton {
             objectName: "cmdPicsV8"
             text: qsTr("Pictures")
             glyph: Icons.picture
-            enabled: toolbar.view.picturesAvailable
             onClicked: toolbar.view.Pictures()
         }
         ToolbarButton {
             objectName: "cmdFinalV8"
             text: qsTr("Final comments")
             glyph: Icons.comment
-            enabled: toolbar.view.finalCommentsAvailable
             onClicked: toolbar.view.FinalComments()
         }
         ToolbarButton {
@@ -74,7 +71,6 @@ Rectangle {
             objectName: "cmdProgramSettingsV8"
             text: qsTr("Program settings")
             glyph: Icons.settings
-            enabled: toolbar.view.settingsAvailable
             onClicked: toolbar.view.ProgramSettings()
         }
 

@@ -151,8 +151,7 @@ void ChooseCategoryViewV8::categoryTapped(int row)
     if (std::exchange(stopClickOnce, false) || !isListEnabled())
         return;
     if (const std::shared_ptr<Category> category = m_rows.at(row);
-        !category || !CategoryRows::opens(*category)
-        || m_walkthrough.refuses(*category, [this, row] { categoryTapped(row); }))
+        !category || m_walkthrough.refuses(*category, [this, row] { categoryTapped(row); }))
         return;
     groupConnecting()->showWait(tr("Opening"));
     const int position = m_rows.hasCoverEntry() ? row - 1 : row;
@@ -290,29 +289,9 @@ void ChooseCategoryViewV8::Upload()
     m_upload.Upload();
 }
 
-bool ChooseCategoryViewV8::isCompletenessAvailable()
-{
-    return app().screens.canOpen(ScreenId::CompletenessCheckView);
-}
-
-bool ChooseCategoryViewV8::arePicturesAvailable()
-{
-    return app().screens.canOpen(ScreenId::ReviewPicturesView);
-}
-
-bool ChooseCategoryViewV8::areFinalCommentsAvailable()
-{
-    return app().screens.canOpen(ScreenId::EditFCandPNView);
-}
-
-bool ChooseCategoryViewV8::areSettingsAvailable()
-{
-    return app().screens.canOpen(ScreenId::ProgramSettingsView);
-}
-
 void ChooseCategoryViewV8::pushFromToolbar(ScreenId id)
 {
-    if (!groupConnecting()->isShown() && app().screens.canOpen(id))
+    if (!groupConnecting()->isShown())
         app().screens.push(id);
 }
 

@@ -22,10 +22,6 @@ class ChooseCategoryViewV8 : public Screen {
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileNameChanged)
     Q_PROPERTY(bool listEnabled READ isListEnabled NOTIFY panelsChanged)
     Q_PROPERTY(bool toolbarEnabled READ isToolbarEnabled NOTIFY panelsChanged)
-    Q_PROPERTY(bool completenessAvailable READ isCompletenessAvailable CONSTANT)
-    Q_PROPERTY(bool picturesAvailable READ arePicturesAvailable CONSTANT)
-    Q_PROPERTY(bool finalCommentsAvailable READ areFinalCommentsAvailable CONSTANT)
-    Q_PROPERTY(bool settingsAvailable READ areSettingsAvailable CONSTANT)
     // The new-name panel of Save As.
     Q_PROPERTY(bool newNameShown READ isNewNameShown NOTIFY panelsChanged)
     Q_PROPERTY(bool newNameEnabled READ isNewNameEnabled NOTIFY panelsChanged)
@@ -100,11 +96,6 @@ protected:
 private:
     /// A panel is open, or on its way out after its button.
     enum class Panel { Hidden, Open, Closing };
-
-    static bool isCompletenessAvailable();
-    static bool arePicturesAvailable();
-    static bool areFinalCommentsAvailable();
-    static bool areSettingsAvailable();
 
     void PopulateListWithCategories();
     void SetAllCategoriesEditModeToFalse();
