@@ -220,6 +220,50 @@ private slots:
         QVERIFY(day.isEnabled("listFiles"));
     }
 
+    void theCloudListFollowsTheKindTheBoxAndTheReturn()
+    {
+        Workday day;
+        day.putFile("Old.lvlix.tmp", "a library that a save left behind");
+        day.cloud.putOnDrive("Barn.tmx", sample("House.tmx"));
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        day.tap("optionLibraries");
+        day.tap(fileRow("Old.lvlix.tmp"));
+        day.tap("cmdUploadDownload");
+        QCOMPARE(day.cloud.driveFile("Old.lvlix.tmp"), "a library that a save left behind");
+
+        const auto listsAskedFor = [&] { return day.cloud.exchanges().count("get_file_list"); };
+        day.tap(CloudBox);
+        QCOMPARE(day.cloud.lastRequest("get_file_list").text("pp5"), "lvlix");
+        day.tap("optionTemplates");
+        QCOMPARE(day.cloud.lastRequest("get_file_list").text("pp5"), "tmx");
+        QVERIFY(day.sees(fileRow("Barn.tmx")));
+
+        // A cloud list that comes after Cancel cleared the box leaves the device list in view.
+        day.tap(CloudBox);
+        day.cloud.hold(TestCloud::every("get_file_list"));
+        day.tap(CloudBox);
+        day.tap("cmdCancelConnection");
+        day.cloud.release();
+        day.settle();
+        QVERIFY(!day.sees(fileRow("Barn.tmx")));
+        QVERIFY(day.sees(fileRow("House.tmx")));
+        QCOMPARE(day.text("cmdUploadDownload"), "Upload");
+
+        day.cloud.mend();
+        int asked = listsAskedFor();
+        day.tap(CloudBox);
+        QCOMPARE(listsAskedFor(), asked + 1);
+        day.tap(fileRow("Barn.tmx"));
+        day.tap("cmdDelete");
+        asked = listsAskedFor();
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::FileManagerView);
+        QCOMPARE(listsAskedFor(), asked + 1);
+        QVERIFY(day.sees(fileRow("Barn.tmx")));
+        QCOMPARE(day.text("cmdUploadDownload"), "Download");
+    }
+
     void aFileThatCannotBeReadIsNotUploaded()
     {
         Workday day;
