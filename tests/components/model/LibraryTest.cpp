@@ -5,6 +5,7 @@
 #include "model/LibraryList.h"
 #include "model/TechNote.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using Constants::LIST_TYPE_NOTE;
@@ -160,6 +161,22 @@ private slots:
         openLibrary("");
         write("Garage", -1, "first");
         QCOMPARE(TechNote("Notes", "Garage").techNoteText, "first");
+
+        // A new record holds every field the desktop tools read, in their order, under lower-case keys.
+        TechNote created("Category Tech Note", "Attic Space", -1);
+        created.techNoteText = "Vents < 2";
+        created.saveToLibrary();
+        QString record =
+            QString::fromUtf8(app().library.g_libraryXML.children(LibraryPath::TechNotes).back().toBytes());
+        record.replace(QRegularExpression("<(tn_last_modified|tn_created)>[^<]+<"), "<\\1><");
+        record.replace(QRegularExpression(">\\s+<"), "><");
+        QCOMPARE(record.trimmed(),
+                 QString::fromUtf8(
+                     tag("library_technote",
+                         tag("tn_version", "65011") + tag("tn_id", "10002") + tag("tn_properties", "0000")
+                             + tag("tn_category", "category tech note") + tag("tn_prompt", "attic space")
+                             + tag("tn_note", "Vents &lt; 2") + tag("tn_image_id", "-1")
+                             + "<tn_image_file_name />" + tag("tn_last_modified") + tag("tn_created"))));
     }
 
     void rememberedAnswersOutliveTheApplication()
