@@ -76,19 +76,25 @@ private slots:
     {
         QTest::addColumn<bool>("fromCamera");
         QTest::addColumn<bool>("libraryRefuses");
+        QTest::addColumn<QString>("androidVersion");
         QTest::addColumn<int>("kept");
-        QTest::newRow("camera") << true << false << 1;
-        QTest::newRow("camera, where the library takes none") << true << true << 0;
-        QTest::newRow("photo library") << false << false << 0;
+        QTest::newRow("camera") << true << false << "6.0" << 1;
+        QTest::newRow("camera on Android 10") << true << false << "10" << 1;
+        QTest::newRow("camera, version unread") << true << false << "99" << 1;
+        QTest::newRow("camera on Android 5.1") << true << false << "5.1" << 0;
+        QTest::newRow("camera, where the library takes none") << true << true << "6.0" << 0;
+        QTest::newRow("photo library") << false << false << "6.0" << 0;
     }
     void photoLibraryKeepsCameraPicturesOnly()
     {
         QFETCH(bool, fromCamera);
         QFETCH(bool, libraryRefuses);
+        QFETCH(QString, androidVersion);
         QFETCH(int, kept);
         Photographer day;
         day.chooseNewLine();
         day.photoLibrary.refusesAdding = libraryRefuses;
+        app().memory.g_AndroidOSVersion = androidVersion;
         app().picture.g_gettingPictureFromRoll = !fromCamera;
         day.open(ScreenId::PictureView);
         if (fromCamera) {

@@ -48,6 +48,15 @@ QStringList storedCoordinates(const CategoryLinePiece &picture)
     return texts;
 }
 
+/// The example's first Driveway picture, which carries marks, in the markup editor.
+void openDrivewayPicture(Photographer &day)
+{
+    day.openExample();
+    day.chooseLine("Lots and Grounds", "Driveway:");
+    app().picture.g_pictureBeingEditedIndex = 0;
+    day.open(ScreenId::EditPictureView);
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -146,10 +155,7 @@ private slots:
     void dragStartsWhereTheFingerIs()
     {
         Photographer day;
-        day.openExample();
-        day.chooseLine("Lots and Grounds", "Driveway:");
-        app().picture.g_pictureBeingEditedIndex = 0;
-        day.open(ScreenId::EditPictureView);
+        openDrivewayPicture(day);
         day.dragOnPicture({0.1, 0.1}, {0.9, 0.9});
         day.tapAt(day.onPicture(0.5, 0.5));
 
@@ -235,6 +241,45 @@ private slots:
         QCOMPARE(PictureRecords::printSize(day.picture(0)), printSize);
         day.tap("labelText");
         QCOMPARE(day.text("textText"), typed == "2" ? QString("2") : QString("1.4"));
+    }
+
+    void undoTakesTheNewestMarksAndCloseKeepsTheTools()
+    {
+        Photographer day;
+        openDrivewayPicture(day);
+        const QList<Mark> before = marksOf(day.picture(0));
+        QVERIFY(!before.isEmpty());
+
+        day.dragOnPicture({0.1, 0.1}, {0.4, 0.4});
+        day.dragOnPicture({0.5, 0.1}, {0.9, 0.4});
+        day.dragOnPicture({0.1, 0.6}, {0.4, 0.9});
+        day.tap("customDeleteDecorationV8");
+        day.tap("customDeleteDecorationV8");
+        const QList<Mark> kept = marksOf(day.picture(0));
+        QCOMPARE(kept.size(), before.size() + 1);
+        QVERIFY(samePlaces(kept.first(before.size()), before));
+        QVERIFY(std::abs(kept.back().endX - 0.4) < 0.02 && std::abs(kept.back().endY - 0.4) < 0.02);
+
+        day.tap("customDecorationColorV8");
+        day.tap("cmdColor3");
+        day.chooseTool("customDecorationTypeText");
+        day.tap("cmdTextPlacement");
+        day.tap("cmdTextSize");
+        day.tap("cmdTextSize");
+        day.tap("cmdClosePicture");
+        day.wait(200ms);
+
+        const ProgramSettings saved; // As the settings file holds them.
+        QCOMPARE(saved.lastDecorationColor, 2);
+        QCOMPARE(saved.lastDecorationType, int(Constants::DEC_TYPE_TEXT));
+        QCOMPARE(saved.lastDecorationTextPlacement, int(Constants::DEC_TEXT_PLACEMENT_TOP_CENTER));
+        QCOMPARE(saved.lastDecorationTextSize, int(Constants::DEC_TEXT_SIZE_LARGE));
+
+        // The text tool is not where a new visit starts: the field shows the print height again.
+        app().picture.g_pictureBeingEditedIndex = 0;
+        day.open(ScreenId::EditPictureView);
+        QVERIFY(!day.sees("groupTextTools"));
+        QCOMPARE(day.text("labelText"), QString("Height"));
     }
 
     void closeCommitsTypedTextBackDoesNot_data()

@@ -5,6 +5,8 @@
 #include "model/PictureRecords.h"
 #include "model/Saving.h"
 #include "settings/ProgramSettings.h"
+#include "text/Numbers.h"
+#include "text/Texts.h"
 
 #include "PictureFile.h"
 #include "PictureSource.h"
@@ -68,6 +70,14 @@ void record(const Stored &stored, QSizeF scaled, Profile profile)
     }
 }
 
+/// Camera pictures are copied to the photo library on Apple devices and from Android 6 on; an unreadable
+/// Android version reads as 99.
+bool copiesCameraPictures()
+{
+    const QStringView version(app().memory.g_AndroidOSVersion);
+    return WSUtils::isAppleDevice() || toNumber(version.left(2)) >= 6;
+}
+
 Stored refuse(const QString &message)
 {
     return {{}, {}, message};
@@ -113,7 +123,7 @@ Stored storePicture(const QString &path, Profile profile, Source source)
 
     app().picture.g_pictureEncodedString = jpeg.toBase64();
     record(stored, scaled, profile);
-    if (source == Source::Camera && app().photoLibrary.canAdd())
+    if (source == Source::Camera && copiesCameraPictures() && app().photoLibrary.canAdd())
         app().photoLibrary.add(bitmap, stored.fileName);
     return stored;
 }
