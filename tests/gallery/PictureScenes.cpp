@@ -2,6 +2,7 @@
 
 #include "model/CategoryLine.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "model/LibraryList.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace {
