@@ -1,7 +1,9 @@
 #include "TestPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 
 namespace {
 
@@ -23,6 +25,16 @@ void isolateProcess()
     qunsetenv("QT_QPA_PLATFORMTHEME");
 }
 Q_CONSTRUCTOR_FUNCTION(isolateProcess)
+
+/// Qt lends big image conversions and scalings to the global thread pool, whose idle threads
+/// would otherwise end only in the static destructors, just as the leak checker stops every
+/// thread to read its stack; a thread caught halfway out can crash the checker. So they are
+/// joined while the application object goes, well before that.
+void joinPooledThreadsAtExit()
+{
+    qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
+}
+Q_COREAPP_STARTUP_FUNCTION(joinPooledThreadsAtExit)
 
 } // namespace
 
