@@ -64,6 +64,7 @@ void PhraseField::list_clickHandler(int index, qreal x)
         text_changeHandler(inAddCell && !m_text.isEmpty() ? m_text : selectedPhrase());
     else if (inAddCell)
         addSelection();
+    emit rowTapped();
 }
 
 void PhraseField::list_doubleClickHandler(int index)

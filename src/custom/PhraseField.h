@@ -69,6 +69,8 @@ public:
 signals:
     /// The inspector typed, or took a phrase.
     void edited(const QString &text);
+    /// A single tap on a row was handled.
+    void rowTapped();
     /// A double tap took a phrase and closed the list.
     void picked();
     /// The text took the focus.

@@ -290,6 +290,21 @@ private slots:
         QVERIFY(day.pointsAt("rating5"));
     }
 
+    void typingLeavesTheHandWhereItIs()
+    {
+        Newcomer day;
+        day.walkTo(ScreenId::lineEditQA1RN);
+        day.tap("rating5");
+        QVERIFY(day.pointsAt("cmdDescriptionDropdown"));
+        day.tap("textDescription");
+        day.type("Gravel");
+        QCOMPARE(day.line("Driveway:")->desc, "Gravel");
+        QVERIFY(day.pointsAt("cmdDescriptionDropdown"));
+        // The next tap finds the line described.
+        day.tap("cmdDescriptionDropdown");
+        QVERIFY(day.pointsAt("cmdCommonNotesDropdown"));
+    }
+
     void theLineEditorAsksForBlue()
     {
         Newcomer day;

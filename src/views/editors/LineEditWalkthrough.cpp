@@ -45,8 +45,11 @@ LineEditWalkthrough::LineEditWalkthrough(LineEditor &editor)
     : WalkthroughLesson(editor)
     , m_editor(editor)
 {
-    connect(&editor, &LineEditor::ratingsChanged, this, &LineEditWalkthrough::placeHand);
+    // The hand moves on after taps, never while the inspector types.
+    connect(&editor, &LineEditor::ratingTapped, this, &LineEditWalkthrough::placeHand);
+    connect(editor.description1(), &PhraseField::rowTapped, this, &LineEditWalkthrough::placeHand);
     connect(&editor, &LineEditor::shownChanged, this, &LineEditWalkthrough::dropDownToggled);
+    // The note takes no typing while the lesson runs: its edits are phrases.
     connect(editor.note(), &PhraseField::edited, this, &LineEditWalkthrough::placeHand);
 }
 

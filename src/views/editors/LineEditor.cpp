@@ -391,6 +391,7 @@ void LineEditor::rating_clickHandler(int box)
         return;
     line().setRating(index, QStringView(line().ratingString).mid(index, 1) != u"1");
     emit ratingsChanged();
+    emit ratingTapped();
 }
 
 void LineEditor::opt_clickHandler(int box)

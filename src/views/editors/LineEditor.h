@@ -150,6 +150,8 @@ public:
 
 signals:
     void ratingsChanged();
+    /// A rating box was tapped, after ratingsChanged().
+    void ratingTapped();
     void choicesChanged();
     void shownChanged();
     void noteLayoutChanged();
