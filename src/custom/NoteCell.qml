@@ -42,7 +42,11 @@ Item {
         styleClass: "fontSizeMinusFour"
         text: note.text
         color: note.warning ? Theme.danger : note.box ? Theme.mutedInk : note.noteColor
+        // As in the other cells, a word too long for the cell makes the text smaller rather than break.
         wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
+        elide: Text.ElideRight
         maximumLineCount: 2
     }
 }
