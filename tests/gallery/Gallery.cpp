@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -14,6 +16,11 @@ std::map<QString, void (*)(Studio &)> &scenes()
 {
     static std::map<QString, void (*)(Studio &)> all;
     return all;
+}
+
+bool isChosen(const QString &scene, const QStringList &prefixes)
+{
+    return std::ranges::any_of(prefixes, [&](const QString &prefix) { return scene.startsWith(prefix); });
 }
 
 } // namespace
@@ -55,8 +62,7 @@ private slots:
         QTest::addColumn<QString>("size");
         for (const auto &entry : scenes()) {
             const QString &scene = entry.first;
-            if (std::ranges::none_of(prefixes,
-                                     [&](const QString &prefix) { return scene.startsWith(prefix); }))
+            if (!isChosen(scene, prefixes))
                 continue;
             for (const QString &size : std::as_const(sizes))
                 QTest::addRow("%s %s", qPrintable(scene), qPrintable(size)) << scene << size;
@@ -94,6 +100,11 @@ int main(int argc, char *argv[])
     Gallery gallery;
     gallery.prefixes =
         parser.positionalArguments().isEmpty() ? QStringList{""} : parser.positionalArguments();
+    if (std::ranges::none_of(scenes(),
+                             [&](const auto &entry) { return isChosen(entry.first, gallery.prefixes); })) {
+        std::fprintf(stderr, "gallery: no scene begins so; --help lists the options.\n");
+        return 2;
+    }
     gallery.sizes = parser.values(size);
     gallery.font = parser.value(font);
     gallery.output = parser.value(output);

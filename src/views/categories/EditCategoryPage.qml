@@ -112,6 +112,9 @@ ScreenPage {
                         width: Math.min(implicitWidth, nameButton.width - dropMark.width - Theme.gapSmall)
                         height: nameButton.height
                         font.bold: true
+                        // Large type shrinks a long name before it is cut short.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
                         text: nameButton.text
                     }
                     Glyph {
