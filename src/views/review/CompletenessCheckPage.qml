@@ -62,8 +62,8 @@ ScreenPage {
 
             objectName: "incompleteLineRow"
             width: listIncompleteCategoryLines.width
-            implicitHeight: Math.max(Theme.touchTarget, Theme.rowHeight,
-                                     Math.max(category.implicitHeight, line.implicitHeight) + 2 * Theme.gap)
+            // The line's name sets the height; the category's name fits into it.
+            implicitHeight: Math.max(Theme.touchTarget, Theme.rowHeight, line.implicitHeight + 2 * Theme.gap)
             focusPolicy: Qt.TabFocus
             Accessible.name: categoryName + ", " + lineName
             onClicked: page.view.listIncompleteCategoryLines_clickHandler(index)
@@ -78,7 +78,10 @@ ScreenPage {
                     text: row.categoryName
                     styleClass: "fontSizeMinusTwo"
                     color: Theme.mutedInk
-                    wrapMode: Text.Wrap
+                    // A word too long for the column makes the text smaller rather than break.
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 10
                 }
 
                 Label {
