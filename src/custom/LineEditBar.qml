@@ -91,7 +91,13 @@ Rectangle {
             width: parent.width
             height: parent.height - buttons.height
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: qsTr("Delete this line and its pictures?")
+            // Large type makes the question smaller, and two lines, before cutting it short.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
         }
         Row {
             id: buttons

@@ -105,7 +105,13 @@ Rectangle {
             anchors.right: buttons.left
             anchors.verticalCenter: parent.verticalCenter
             text: question.clearing ? qsTr("Clear this line's answers?") : qsTr("Delete this line?")
-            elide: Text.ElideRight
+            // Large type makes the question smaller, and two lines, before cutting it short.
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
         }
 
         Row {

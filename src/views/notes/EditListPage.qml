@@ -83,9 +83,12 @@ ScreenPage {
         x: list.x
         y: list.y + list.height + 15
         spacing: 5
+        // Each button keeps to its half of the screen; large type shrinks its caption.
+        readonly property real widest: (page.width - 2 * x - spacing) / 2
 
         FlatButton {
             objectName: "cmdAddNew"
+            width: Math.min(implicitWidth, buttons.widest)
             secondary: true
             glyph: Icons.plus
             text: qsTr("Add New")
@@ -94,6 +97,7 @@ ScreenPage {
 
         FlatButton {
             objectName: "cmdDelete"
+            width: Math.min(implicitWidth, buttons.widest)
             secondary: true
             destructive: true
             glyph: Icons.trash
