@@ -28,10 +28,11 @@ MouseArea {
         }
     }
 
+    // Beside the phrase's first line, so that it stays in view when a long phrase reaches below the list.
     MouseArea {
         id: addLabel
         width: Theme.touchTarget
-        height: row.height
+        height: Math.min(row.height, Math.max(Theme.touchTarget, phrase.firstLineHeight + 2 * Theme.gap))
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Add %1").arg(row.modelData)
         onClicked: row.field.addItem_clickHandler(row.index)
@@ -47,6 +48,7 @@ MouseArea {
 
     Label {
         id: phrase
+        readonly property real firstLineHeight: lineCount > 0 ? implicitHeight / lineCount : implicitHeight
         x: 54
         width: row.width - x - Theme.gap
         anchors.verticalCenter: parent.verticalCenter

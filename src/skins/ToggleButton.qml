@@ -26,7 +26,10 @@ T.AbstractButton {
     contentItem: Label {
         id: caption
         text: toggle.text
-        wrapMode: Text.Wrap
+        // A word too long for the width makes the caption smaller rather than break.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
     }
 
     background: Rectangle {
