@@ -21,7 +21,7 @@ Item {
     readonly property point fingertip: Qt.point(spot.area.x + spot.area.width / 2,
                                                 spot.area.y + spot.area.height - Math.min(spot.area.height * 0.3, Theme.gap + Theme.gapSmall))
     // What the box must leave free.
-    readonly property real clearTop: spot.area.y
+    readonly property real clearTop: Math.min(spot.area.y, glyph.y)
     readonly property real clearBottom: Math.max(spot.area.y + spot.area.height, glyph.y + glyph.height)
     readonly property real boxNeeds: Math.min(popup.messageHeight, message.implicitHeight) + buttons.implicitHeight + 3 * Theme.gap
     readonly property real roomBelow: height - clearBottom - 2 * Theme.gap
@@ -130,8 +130,9 @@ Item {
         visible: layer.handShown
         size: 2 * Theme.fontSize
         x: layer.fingertip.x - tip.x
-        // Over a control at the page's foot, the finger goes up into it rather than the hand off the page.
-        y: Math.min(layer.fingertip.y - tip.y, layer.height - height)
+        // Over a control at the page's foot, the finger goes up into it rather than the hand off the page, but
+        // no higher than the control's top edge.
+        y: Math.min(layer.fingertip.y, Math.max(layer.height - height, spot.area.y + Theme.gapSmall)) - tip.y
         text: layer.hand.glyphShown ? Icons.hand : ""
         color: layer.hand.color
         style: Text.Outline

@@ -290,6 +290,16 @@ private slots:
         QVERIFY(day.pointsAt("rating5"));
     }
 
+    void largeTypeLeavesTheFingerOnItsControl()
+    {
+        // The colour button then lies at the foot of a small phone, less than a hand's height above it.
+        Newcomer day;
+        day.windowSize = QSize(360, 640);
+        day.fontSize = 40;
+        day.walkTo(ScreenId::PictureView);
+        QVERIFY(day.walkthroughOn());
+    }
+
     void typingLeavesTheHandWhereItIs()
     {
         Newcomer day;
