@@ -11,12 +11,16 @@ Item {
     required property var model
     required property LineRows rows
 
+    // As the list drops a delegate it destroys the model's item first, and the bindings on it run once more with
+    // nothing to read.
+    readonly property int delegateKind: model?.delegateKind ?? Rows.Default
+
     objectName: "lineRow"
     width: ListView.view ? ListView.view.width : 0
-    height: model.rowHeight
+    height: model?.rowHeight ?? 0
 
     When {
-        active: delegate.model.delegateKind === Rows.Skeleton
+        active: delegate.delegateKind === Rows.Skeleton
 
         LineRow {
             width: delegate.width
@@ -27,7 +31,7 @@ Item {
     }
 
     When {
-        active: delegate.model.delegateKind === Rows.SectionHead
+        active: delegate.delegateKind === Rows.SectionHead
 
         SectionHeadRow {
             width: delegate.width
@@ -37,7 +41,7 @@ Item {
     }
 
     When {
-        active: delegate.model.delegateKind === Rows.Placeholder
+        active: delegate.delegateKind === Rows.Placeholder
 
         PlaceholderRow {
             width: delegate.width
@@ -47,7 +51,7 @@ Item {
     }
 
     When {
-        active: delegate.model.delegateKind === Rows.Default
+        active: delegate.delegateKind === Rows.Default
 
         Item {
             objectName: "lineDefault"

@@ -12,42 +12,64 @@ Item {
     required property var line
     required property LineRows rows
 
-    readonly property int cells: line.cells
-    readonly property var widths: line.widths
+    // The line's roles, read here once. As the list drops a row it destroys the line's model item first, and the
+    // bindings on it run once more with nothing to read: then the row falls back to an empty one.
+    readonly property int cells: line?.cells ?? 0
+    readonly property int subRows: line?.subRows ?? 0
+    readonly property var widths: line?.widths ?? ({prompt: 0, description: 0, choice: 0, signature: 0, rating: 0,
+                                                       note: 0})
+    readonly property var texts: [[line?.prompt ?? "", line?.description ?? ""],
+        [line?.prompt2 ?? "", line?.description2 ?? ""], [line?.prompt3 ?? "", line?.description3 ?? ""]]
+    readonly property int noList: line?.noList ?? 0
+    readonly property string ratingText: line?.ratingText ?? ""
+    readonly property string ratingColor: line?.ratingColor ?? "transparent"
+    readonly property string ratingStyle: line?.ratingStyle ?? "fontSizeStandard"
+    readonly property string noteText: line?.noteText ?? ""
+    readonly property bool noteBox: line?.noteBox ?? false
+    readonly property string noteColor: line?.noteColor ?? "black"
+    readonly property bool fill: line?.fill ?? false
+    readonly property var collapsed: line?.collapsed ?? [0, 0, 0]
+    readonly property int held: line?.held ?? 0
+    readonly property bool inComponent: line?.inComponent ?? false
+    readonly property bool picture: line?.picture ?? false
+    readonly property string answer: line?.answer ?? ""
+    readonly property bool answered: line?.answered ?? false
+    readonly property int bar: line?.bar ?? 0
+    readonly property bool renameOffered: line?.renameOffered ?? false
+    readonly property bool deleteShown: line?.deleteShown ?? false
+
     readonly property real h: rows.rowHeight
-    readonly property var texts: [[line.prompt, line.description], [line.prompt2, line.description2],
-        [line.prompt3, line.description3]]
     readonly property var descriptionCells: [Rows.Description, Rows.Description2, Rows.Description3]
     readonly property var descriptionNoList: [Rows.Description, Rows.Description2, Rows.Description3]
 
     objectName: "wholeLine"
     Accessible.role: Accessible.ListItem
-    Accessible.name: line.prompt
+    Accessible.name: texts[0][0]
 
     Rectangle {
         objectName: "backFill"
         width: parent.width
-        height: row.h * row.line.subRows
-        visible: row.line.fill
+        height: row.h * row.subRows
+        visible: row.fill
         color: Theme.accentWash
     }
 
     Column {
         Repeater {
-            model: row.line.subRows
+            model: row.subRows
 
             delegate: Row {
                 id: subRow
 
                 required property int index
-                readonly property int collapsed: row.line.collapsed[index]
+                readonly property int collapsed: row.collapsed[index]
                 readonly property bool first: index === 0
 
                 objectName: ["lineGroup", "lineGroup2", "lineGroup3"][index]
                 height: row.h
 
                 ComponentStrip {
-                    inComponent: row.line.inComponent
+                    inComponent: row.inComponent
                 }
 
                 RatingCell {
@@ -58,10 +80,10 @@ Item {
                     empty: !rated
                     width: row.widths.rating
                     collapsed: (subRow.collapsed & cell) !== 0
-                    text: row.line.ratingText
-                    styleClass: row.line.ratingStyle
-                    fill: row.line.ratingColor
-                    offset: row.line.held === Rows.Rating ? 175 : 0
+                    text: row.ratingText
+                    styleClass: row.ratingStyle
+                    fill: row.ratingColor
+                    offset: row.held === Rows.Rating ? 175 : 0
                 }
 
                 RowCell {
@@ -78,7 +100,7 @@ Item {
                     framed: true
                     width: row.widths.description
                     collapsed: (subRow.collapsed & cell) !== 0
-                    warning: (row.line.noList & cell) !== 0
+                    warning: (row.noList & cell) !== 0
                     text: row.texts[subRow.index][1]
                 }
 
@@ -89,8 +111,8 @@ Item {
                     checkList: (row.cells & Rows.CheckBox) !== 0
                     width: subRow.first ? row.widths.choice : 0
                     collapsed: (subRow.collapsed & cell) !== 0
-                    answered: row.line.answered
-                    text: row.line.answer
+                    answered: row.answered
+                    text: row.answer
                 }
 
                 RowCell {
@@ -101,7 +123,7 @@ Item {
                     Glyph {
                         anchors.centerIn: parent
                         text: Icons.edit
-                        opacity: row.line.answered ? 1 : 0.25
+                        opacity: row.answered ? 1 : 0.25
                     }
                 }
 
@@ -111,11 +133,11 @@ Item {
                     cell: withText ? Rows.NoteWithText : Rows.Note
                     width: subRow.first ? row.widths.note : 0
                     collapsed: (subRow.collapsed & cell) !== 0
-                    box: row.line.noteBox
-                    text: row.line.noteText
-                    noteColor: row.line.noteColor
-                    warning: (row.line.noList & cell) !== 0
-                    textWidth: row.line.held & cell ? row.width - 80 : width
+                    box: row.noteBox
+                    text: row.noteText
+                    noteColor: row.noteColor
+                    warning: (row.noList & cell) !== 0
+                    textWidth: row.held & cell ? row.width - 80 : width
                 }
             }
         }
@@ -127,7 +149,7 @@ Item {
         width: 16
         height: row.h
         size: Theme.fontSize - 4
-        visible: row.line.picture && !(row.line.collapsed[0] & Rows.Picture)
+        visible: row.picture && !(row.collapsed[0] & Rows.Picture)
         text: Icons.camera
         color: Theme.mutedInk
     }
@@ -138,7 +160,7 @@ Item {
         x: parent.width - width
         width: Theme.touchTarget
         height: row.h
-        visible: row.line.deleteShown
+        visible: row.deleteShown
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Delete component")
 
@@ -155,15 +177,15 @@ Item {
     }
 
     When {
-        active: row.line.bar !== 0
+        active: row.bar !== 0
 
         LineEditBar {
             objectName: "groupEditLineBar"
             width: row.width
             height: row.height
             rowHeight: row.h
-            mode: row.line.bar
-            renameOffered: row.line.renameOffered
+            mode: row.bar
+            renameOffered: row.renameOffered
             onRenameChosen: row.rows.renameLine()
             onDeleteChosen: row.rows.askDeleteLine()
             onCopyChosen: row.rows.copyLine()

@@ -6,6 +6,9 @@ Item {
     id: placeholder
 
     required property var line
+    // Read once; the line's model item goes a moment before the row.
+    readonly property string prompt: line?.prompt ?? ""
+    readonly property bool busy: line?.busy ?? false
 
     objectName: "lineComponentPlaceholder"
 
@@ -26,8 +29,8 @@ Item {
             objectName: "buttonLabel"
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Add Another %1").arg(placeholder.line.prompt)
-            color: placeholder.line.busy ? "#888888" : Theme.accentInk
+            text: qsTr("Add Another %1").arg(placeholder.prompt)
+            color: placeholder.busy ? "#888888" : Theme.accentInk
         }
     }
 

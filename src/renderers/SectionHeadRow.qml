@@ -7,10 +7,15 @@ Item {
     id: head
 
     required property var line
+    // Read once; the line's model item goes a moment before the row.
+    readonly property string prompt: line?.prompt ?? ""
+    readonly property real sectionShare: line?.sectionShare ?? 0
+    readonly property bool sectionClosed: line?.sectionClosed ?? false
+    readonly property bool inComponent: line?.inComponent ?? false
 
     objectName: "lineSectionHead"
     Accessible.role: Accessible.Button
-    Accessible.name: line.prompt
+    Accessible.name: prompt
 
     Rectangle {
         anchors.fill: parent
@@ -19,7 +24,7 @@ Item {
 
     Rectangle {
         objectName: "sectionFill"
-        width: parent.width * head.line.sectionShare
+        width: parent.width * head.sectionShare
         height: parent.height
         color: Theme.accentWash
     }
@@ -28,7 +33,7 @@ Item {
         objectName: "fullComponentLine"
         width: 4
         height: parent.height
-        visible: head.line.inComponent
+        visible: head.inComponent
         color: Theme.accent
     }
 
@@ -36,7 +41,7 @@ Item {
         objectName: "sectionMark"
         x: Theme.margin
         height: parent.height
-        text: head.line.sectionClosed ? Icons.plus : Icons.minus
+        text: head.sectionClosed ? Icons.plus : Icons.minus
         color: Theme.accentInk
     }
 
@@ -45,7 +50,7 @@ Item {
         width: parent.width - x - Theme.margin
         height: parent.height
         font.bold: true
-        text: head.line.prompt
+        text: head.prompt
     }
 
     Divider {

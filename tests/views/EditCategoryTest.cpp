@@ -73,6 +73,18 @@ private slots:
         QCOMPARE(app().inspection.g_selectedCategory->categoryName, Grounds);
     }
 
+    void rowsLeaveTheListQuietly()
+    {
+        // Turned, the list keeps fewer rows and pools the rest, and drops them after a few more layouts; it
+        // destroys each line's model item before its row.
+        Editor day;
+        day.resize(day.window().size().transposed());
+        for (int height = 380; height > 300; height -= 10)
+            day.resize(QSize(day.window().width(), height));
+        day.resize(day.window().size().transposed());
+        QVERIFY(day.sees(day.row("Driveway:")));
+    }
+
     void showsTheCategorysLinesAsRows()
     {
         Editor day;
