@@ -18,7 +18,10 @@ T.ItemDelegate {
 
     contentItem: Label {
         text: row.text
-        wrapMode: Text.Wrap
+        // A word too long for the row, such as a file name, makes the text smaller rather than break.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
     }
 
     Glyph {
