@@ -60,10 +60,11 @@ void PhraseField::list_clickHandler(int index, qreal x)
 {
     select(index);
     const bool inAddCell = x <= m_rules.addCellWidth;
-    if (m_rules.rowReplaces)
+    if (m_rules.rowReplaces) {
         text_changeHandler(inAddCell && !m_text.isEmpty() ? m_text : selectedPhrase());
-    else if (inAddCell)
+    } else if (inAddCell) {
         addSelection();
+    }
     emit rowTapped();
 }
 
