@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -99,5 +100,9 @@ int launch(QGuiApplication &application)
     const Main main(
         {clock, storage, protectedStore, http, links, keyboard, lifeCycle, device, camera, photoLibrary},
         *deployment, options.size);
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // Qt lends big image conversions to its global thread pool. They finish, and its threads end, while the
+    // application is still whole, not among the static destructors.
+    QThreadPool::globalInstance()->waitForDone();
+    return status;
 }
