@@ -15,6 +15,9 @@
 
 namespace {
 
+/// Real TLS handshakes on a busy machine under the sanitizers: a generous bound, not a measure.
+constexpr int TlsWait = 30'000;
+
 /// A signed-in application that talks to its cloud over real TLS.
 struct OverTls : TestApp {
     OverTls()
@@ -31,7 +34,7 @@ struct OverTls : TestApp {
         QObject owner;
         for (int round = 1; round <= 5; ++round) {
             Cloud::validateLogin(&owner, [&](bool isValid) { successes += isValid ? 1 : 0; });
-            if (!QTest::qWaitFor([&] { return successes == round; }))
+            if (!QTest::qWaitFor([&] { return successes == round; }, TlsWait))
                 return false;
         }
         return true;
@@ -94,7 +97,7 @@ private slots:
         int status = 0;
         test.http->send({test.url("/ruthere.php"), "secret=1"}, this,
                         [&](const HttpReply &reply) { status = reply.status; });
-        QTRY_COMPARE(status, 307);
+        QTRY_COMPARE_WITH_TIMEOUT(status, 307, TlsWait);
         QCOMPARE(test.cloud.exchanges(), QStringList{"ruthere"});
     }
 
@@ -109,7 +112,7 @@ private slots:
         test.http->send({test.url("/ruthere.php"), ""}, owner.get(), note);
         test.http->send({test.url("/ruonline.php"), ""}, this, note);
         test.http->send({test.url("/nowhere")}, this, note);
-        QTRY_COMPARE(test.cloud.requests.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(test.cloud.requests.size(), 3, TlsWait);
 
         owner.reset();
         test.cloud.release();
@@ -125,7 +128,7 @@ private slots:
             QObject screen;
             Cloud::sendSupportMessage("Help", &screen, [](const Cloud::Outcome &) { QFAIL("It is gone."); });
         }
-        QTRY_COMPARE(test.cloud.service.outbox.list().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(test.cloud.service.outbox.list().size(), 1, TlsWait);
         QVERIFY(test.outlastEarlierRequests());
     }
 
@@ -146,7 +149,7 @@ private slots:
             app().settings().cloudPassword = account.password;
             QVERIFY(app().settings().SaveProgramSettings());
             determineOstwickSelectStatus();
-            QTRY_COMPARE(app().account.g_owPassword, account.partnerPassword);
+            QTRY_COMPARE_WITH_TIMEOUT(app().account.g_owPassword, account.partnerPassword, TlsWait);
         }
         QCOMPARE(SystemProtectedStore(test.storage.directory() + "/.").read("cloudPassword"), "hunter-two");
         QVERIFY(SystemProtectedStore(test.storage.directory()).read("ow").value().contains("hunter-two"));

@@ -110,7 +110,7 @@ private slots:
             cloud.start(QCoreApplication::applicationDirPath() + "/local-cloud",
                         {"--folder", folder.path(), "--samples", samplePath()});
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 30'000);
-            QTRY_VERIFY(cloud.peek(4096).contains("Inspector name"));
+            QTRY_VERIFY_WITH_TIMEOUT(cloud.peek(4096).contains("Inspector name"), 30'000);
             if (run == 0)
                 password = QRegularExpression(R"(Password: +(\S+))").match(cloud.readAll()).captured(1);
 
@@ -120,7 +120,7 @@ private slots:
             app().settings().cloudPassword = password;
             bool isValid = false;
             Cloud::validateLogin(&cloud, [&](bool reply) { isValid = reply; });
-            QTRY_VERIFY(isValid);
+            QTRY_VERIFY_WITH_TIMEOUT(isValid, 30'000); // Real TLS, maybe on a busy machine.
 
             cloud.terminate();
             QVERIFY(cloud.waitForFinished());
