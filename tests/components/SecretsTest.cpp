@@ -28,16 +28,19 @@ struct OverTls : TestApp {
     }
 
     /// Lets a few good exchanges run, one after the other: time enough for one sent earlier to have ended.
+    /// A probe can fail, and a failure reaches no one: Qt's pool may give it a connection that a reply cut
+    /// short left closing. Then another is sent.
     [[nodiscard]] bool outlastEarlierRequests()
     {
+        constexpr int Rounds = 5;
         int successes = 0;
         QObject owner;
-        for (int round = 1; round <= 5; ++round) {
+        for (int sent = 0; successes < Rounds && sent < 2 * Rounds; ++sent) {
+            const int before = successes;
             Cloud::validateLogin(&owner, [&](bool isValid) { successes += isValid ? 1 : 0; });
-            if (!QTest::qWaitFor([&] { return successes == round; }, TlsWait))
-                return false;
+            (void)QTest::qWaitFor([&] { return successes > before; }, TlsWait / 3);
         }
-        return true;
+        return successes >= Rounds;
     }
 
     QUrl url(const QString &path) const { return {"https://" + cloud.deployment().cloudHost + path}; }
