@@ -109,6 +109,38 @@ private slots:
         QCOMPARE(day.photoLibrary.added.size(), kept);
     }
 
+    void aPictureIsStoredAtThePrintHeight_data()
+    {
+        QTest::addColumn<QSize>("taken");
+        QTest::addColumn<double>("printInches");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("printSize");
+        QTest::newRow("800x600") << QSize(800, 600) << 1.4 << QSize(560, 420) << QSize(186, 140);
+        QTest::newRow("enlarged") << QSize(320, 240) << 1.4 << QSize(560, 420) << QSize(186, 140);
+        QTest::newRow("2 inches") << QSize(800, 600) << 2.0 << QSize(800, 600) << QSize(266, 200);
+        // 3264 x (420 / 3264) is a hair under 420 in floating point.
+        QTest::newRow("2448x3264") << QSize(2448, 3264) << 1.4 << QSize(315, 420) << QSize(105, 140);
+        QTest::newRow("3264x2448") << QSize(3264, 2448) << 1.4 << QSize(560, 420) << QSize(186, 140);
+    }
+    void aPictureIsStoredAtThePrintHeight()
+    {
+        QFETCH(QSize, taken);
+        QFETCH(double, printInches);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, printSize);
+        Photographer day;
+        day.chooseNewLine();
+        app().settings().defaultImageHeight = printInches;
+        day.open(ScreenId::PictureView);
+        day.shoot(jpegOf(landscapePicture(taken)));
+        QCOMPARE(day.selected().pictureCount(), 1);
+        const auto image = PictureRecords::findImage(day.picture(0).sData1());
+        QCOMPARE(PictureRecords::pixelSize(image), stored);
+        QCOMPARE(QImage::fromData(QByteArray::fromBase64(image.text("image_data").toLatin1())).size(),
+                 stored);
+        QCOMPARE(PictureRecords::printSize(day.picture(0)), printSize);
+    }
+
     void twoCapturesInOneMillisecondGetTwoNames()
     {
         Photographer day;

@@ -92,8 +92,9 @@ QSizeF scaledSize(QSize source, Profile profile)
     const double target = profile == Profile::CoverPhoto
                               ? CoverHeight
                               : app().settings().defaultImageHeight * PictureRecords::Dpi;
-    const double scale = target / source.height();
-    const QSizeF scaled(source.width() * scale, source.height() * scale);
+    // The height is the target itself, and the width is multiplied before it is divided: through a scale
+    // factor, 3264 pixels scaled to 420 come out at 419.99999, which the stored bitmap would cut to 419.
+    const QSizeF scaled(source.width() * target / source.height(), target);
     const bool reasonable = scaled.width() >= 1 && scaled.height() >= 1 && scaled.width() <= LongestSide
                             && scaled.height() <= LongestSide
                             && scaled.width() * scaled.height() <= MostPixels;
