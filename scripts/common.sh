@@ -9,6 +9,9 @@ fail() {
     exit 1
 }
 
+# What the fuzzers need beyond scripts/packages.txt: clang and its sanitizer and fuzzer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+
 # install_packages [PACKAGE...]: installs what is missing of scripts/packages.txt and of the packages named.
 install_packages() {
     local system package missing=() sudo=()
