@@ -44,6 +44,8 @@ void Studio::shoot(const QString &name)
     QImage image = screenshot();
     QPainter(&image).fillRect(QRectF(0, image.height() - keyboard.height(), image.width(), keyboard.height()),
                               QColor(0xCF, 0xD3, 0xD9));
+    if (pictureScale != 1)
+        image = image.scaledToWidth(qRound(image.width() * pictureScale), Qt::SmoothTransformation);
     QVERIFY(QDir().mkpath(outputFolder) && image.save(outputFolder + '/' + name + ".png"));
 }
 
@@ -54,6 +56,7 @@ public:
     QStringList sizes;
     QString font;
     QString output;
+    double scale = 1;
 
 private slots:
     void play_data()
@@ -79,6 +82,7 @@ private slots:
             studio.fontSize = font.toInt();
         if (!output.isEmpty())
             studio.outputFolder = output + '/' + size + (font.isEmpty() ? QString() : "-font" + font);
+        studio.pictureScale = scale;
         scenes().at(scene)(studio);
     }
 };
@@ -90,10 +94,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption font("font", "Use the font size <N>.", "N");
     QCommandLineOption size("size", "Use the window size <WxH>; may be repeated.", "WxH");
     size.setDefaultValues({"360x640", "390x844", "844x390", "800x1280"});
+    const QCommandLineOption scale("scale", "Save the pictures at <F> times the window's size.", "F", "1");
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({output, font, size});
+    parser.addOptions({output, font, size, scale});
     parser.addPositionalArgument("scenes", "Play only the scenes whose names begin so.", "[SCENE...]");
     parser.process(application);
 
@@ -108,6 +113,11 @@ int main(int argc, char *argv[])
     gallery.sizes = parser.values(size);
     gallery.font = parser.value(font);
     gallery.output = parser.value(output);
+    gallery.scale = parser.value(scale).toDouble();
+    if (gallery.scale <= 0 || gallery.scale > 4) {
+        std::fprintf(stderr, "gallery: --scale takes a number above 0 and at most 4.\n");
+        return 2;
+    }
     return QTest::qExec(&gallery, 1, argv);
 }
 

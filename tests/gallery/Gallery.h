@@ -12,6 +12,8 @@ public:
 
     /// Nothing is saved while this is empty.
     QString outputFolder;
+    /// Pictures are saved this many times the window's size.
+    double pictureScale = 1;
 };
 
 /// A walk through some screens. Making one, as a static object, adds it to the gallery.
