@@ -16,12 +16,33 @@ class DefaultAnswers;
 class LibraryList;
 class RatingSet;
 
+/// Whether a document holds changes that its file lacks. A failed save leaves it set, so that any later save
+/// tries again. It also remembers whether the inspector has been warned that these changes could not be
+/// saved: the screen behind the warning saves again when it comes back, and a warning is due again only
+/// once the document has changed since.
+class UnsavedChanges {
+public:
+    UnsavedChanges &operator=(bool changed)
+    {
+        m_changed = changed;
+        m_warned = false;
+        return *this;
+    }
+    operator bool() const { return m_changed; }
+
+    bool warned() const { return m_warned; }
+    void setWarned() { m_warned = true; }
+
+private:
+    bool m_changed = false;
+    bool m_warned = false;
+};
+
 struct OpenInspection {
     /// Empty while no inspection is open; nothing is saved then.
     QString g_openFileName;
     XmlElement g_inspectionXML;
-    /// The document holds changes that its file lacks.
-    bool g_dataChanged = false;
+    UnsavedChanges g_dataChanged;
     /// Damaged pictures that the last open dropped and that the inspector has not been told of.
     int g_imageLostWhenOpeningInspection = 0;
     std::shared_ptr<RatingSet> g_defaultRatingSet;
@@ -39,7 +60,7 @@ struct OpenInspection {
 struct OpenLibrary {
     QString g_openLibraryName;
     XmlElement g_libraryXML;
-    bool g_libraryChanged = false;
+    UnsavedChanges g_libraryChanged;
 
     /// The phrase list that the phrase-list editor works on; whoever opens that editor sets it.
     std::shared_ptr<LibraryList> g_libraryList;

@@ -84,6 +84,7 @@ void PhraseField::list_doubleClickHandler(int index)
 
 void PhraseField::cmdEditList_clickHandler()
 {
+    emit editingList();
     app().library.g_libraryList = m_list;
     app().screens.push(ScreenId::EditListView);
 }

@@ -62,7 +62,6 @@ public:
     Q_INVOKABLE void list_doubleClickHandler(int index);
     /// Asked before a double tap on a row takes its phrase; true holds the tap back, and the list stays open.
     void setDoubleTapHold(std::function<bool()> hold) { m_doubleTapHold = std::move(hold); }
-    /// Whether the application has the phrase-list editor.
     /// Opens the phrase-list editor on the list, which leaves the screen.
     Q_INVOKABLE void cmdEditList_clickHandler();
 
@@ -75,6 +74,8 @@ signals:
     void picked();
     /// The text took the focus.
     void focused();
+    /// The phrase-list editor is about to open; the screen is made anew when it comes back.
+    void editingList();
 
     void textChanged();
     void listChanged();

@@ -422,6 +422,11 @@ private slots:
         day.fill("textNote", " Overall sound");
         day.tap("optPrivateNotes");
         QCOMPARE(day.text("textNote"), "");
+        // The screen is made anew behind the phrase-list editor, and comes back on the text it left.
+        day.tap("cmdDropdown");
+        day.tap("cmdEditList");
+        day.back();
+        QCOMPARE(day.text("textNote"), "");
         day.fill("textNote", "Gate code 1234");
         day.tap("optFinalComments");
         QCOMPARE(day.text("textNote"), " Overall sound");

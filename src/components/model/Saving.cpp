@@ -26,7 +26,7 @@ constexpr char LibraryNotSaved[] =
 struct Document {
     const XmlElement &root;
     const QString &name;
-    bool &changed;
+    UnsavedChanges &changed;
     Timer &retryTimer;
     const char *failure;
     /// What is saved after this document.
@@ -76,9 +76,11 @@ bool retry(const Document &document)
     document.root.cleanDocumentToAscii();
     if (attempt(document))
         return true;
-    // Or the screen behind the warning would save, fail and warn again each time it comes back.
-    document.changed = false;
-    app().screens.showWarning(document.failure);
+    // The document stays changed, so that the next save, whoever starts it, tries again.
+    if (!document.changed.warned()) {
+        document.changed.setWarned();
+        app().screens.showWarning(document.failure);
+    }
     return false;
 }
 

@@ -3,7 +3,7 @@
 // A document is written to a temporary file, through to the disk, read back and only then renamed, so that
 // its file is always the whole old or the whole new text. A write that fails, or whose text is not all ASCII,
 // is tried once more a second later with the text cleaned. When that fails too, the warning screen says so,
-// and the document counts as unchanged until its next change.
+// once until the document changes again, and the document stays changed: the next save tries again.
 
 #include <QString>
 
@@ -13,7 +13,7 @@ void g_save();
 /// Saves the library when it has changed, and after it the remembered answers.
 void saveLibrary();
 
-/// g_save() without the wait for the retry. False when a save failed: the warning screen has been pushed.
+/// g_save() without the wait for the retry. False when a save failed: the warning screen tells of it.
 bool saveAtOnce();
 /// Runs now the retries that are pending, and nothing else. False as for saveAtOnce().
 bool finishPendingSaves();

@@ -30,6 +30,8 @@ EditFCandPNView::EditFCandPNView()
     : m_text(m_dropDowns, {.join = JoinRule::Comment, .addLabelKeepsDoubleTap = false})
 {
     connect(&m_text, &PhraseField::edited, this, &EditFCandPNView::save);
+    // Saving records which text is shown, which the screen comes back on.
+    connect(&m_text, &PhraseField::editingList, this, &EditFCandPNView::save);
 }
 
 void EditFCandPNView::entered()

@@ -22,6 +22,7 @@ using Step = FlakyStorage::Step;
 namespace {
 
 using Action = void (*)();
+using Answer = void (*)(const QString &);
 
 const QString Name = "Smith.inspx";
 const QString Library = "Default.lvlix";
@@ -244,27 +245,44 @@ private slots:
         QCOMPARE(device.screens.warning(), "");
     }
 
-    void theNextChangeSavesAgainAfterAWarning()
+    void aFailedSaveIsTriedAgainByEveryLaterSave_data()
     {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("inspection") << Answer([](const QString &text) { selectLine().setDescription1(text); })
+                                    << Name << "Error #7251";
+        QTest::newRow("library") << Answer(addPhrase) << Library << "Error #7252";
+    }
+
+    void aFailedSaveIsTriedAgainByEveryLaterSave()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(QString, file);
+        QFETCH(QString, warning);
         OpenApp device;
+        const auto failedTwice = [&] {
+            g_save();
+            QVERIFY(device.clock.untilNext());
+            device.clock.advance(1s);
+        };
         device.failEvery(Step::Sync);
-        addPhrase("Lead");
-        g_save();
-        device.clock.advance(1s);
-        QVERIFY(device.screens.warning().startsWith("Error #7252"));
-        selectLine().setDescription1("Slate");
-        g_save();
-        device.clock.advance(1s);
-        QVERIFY(device.screens.warning().startsWith("Error #7251"));
-        g_save();
-        QVERIFY(!device.clock.untilNext());
+        answer("Slate");
+        failedTwice();
+        QVERIFY(device.screens.warning().startsWith(warning));
+
+        // The screen that the warning uncovers saves again, and tells nothing new.
+        device.screens.pop(Transition::Zoom);
+        failedTwice();
+        QCOMPARE(device.screens.warning(), "");
+        answer("Cedar shakes");
+        failedTwice();
+        QVERIFY(device.screens.warning().startsWith(warning));
 
         device.recover();
-        Category::flagDataChange();
-        addPhrase("Tin foil");
-        g_save();
-        QVERIFY(device.file(Name).contains("Slate"));
-        QVERIFY(device.file(Library).contains(">Lead<"));
+        emit device.lifeCycle.deactivated();
+        QVERIFY(device.file(file).contains("Cedar shakes"));
+        QVERIFY(!device.clock.untilNext());
     }
 
     void deactivationSavesWhatTheScreenHolds()
