@@ -98,8 +98,8 @@ QString LineRows::noteText(const Row &row) const
     const CategoryLine &line = *row.line;
     if (row.noList & (Note | NoteWithText))
         return NoList;
-    const int length =
-        row.held & (Note | NoteWithText) || !row.shape.notePreview ? NoteLength : row.shape.notePreview;
+    // A row that previews its note keeps to its preview during a hold too, as each step redraws the row.
+    const int length = row.shape.notePreview ? row.shape.notePreview : NoteLength;
     if (!line.note.isEmpty() || row.held & (Note | NoteWithText))
         return line.note.left(length);
     return row.shape.cells & Note ? tr("Note") : QString();
