@@ -129,6 +129,46 @@ private slots:
         QCOMPARE(day.line("Driveway:")->desc, WSUtils::stripAbbreviation(phrases[1]));
     }
 
+    void aTurnDuringAHoldWaitsForItsEnd_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<int>("expandsAt");
+        QTest::newRow("description") << "groupDescription"
+                                     << "groupDescription" << 600;
+        QTest::newRow("note") << "groupNote"
+                              << "labelNote" << 780;
+    }
+
+    void aTurnDuringAHoldWaitsForItsEnd()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, measured);
+        QFETCH(int, expandsAt);
+        Editor day;
+        const Target held = day.cell("Walks:", qPrintable(cell));
+        // The held row's prompt collapses, so the part is found before the press.
+        const QQuickItem &part = day.item(cell == measured ? held : held.part(Target(measured)));
+        const auto description = [&](const QString &prompt) {
+            return day.rect(day.cell(prompt, "groupDescription")).width();
+        };
+        const qreal upright = description("Driveway:");
+        day.press(held);
+        day.wait(std::chrono::milliseconds(expandsAt));
+        QVERIFY(day.rows()->isHolding());
+        const qreal width = part.width();
+
+        day.resize(day.window().size().transposed());
+        day.wait(std::chrono::milliseconds(expandsAt / 3));
+        QVERIFY(day.rows()->isHolding());
+        QCOMPARE(part.width(), width);
+
+        // Once the hold ends, the row is laid out as its neighbours are for the new width.
+        day.release();
+        QVERIFY(description("Driveway:") > upright);
+        QCOMPARE(description("Walks:"), description("Driveway:"));
+    }
+
     void whateverEndsThePressEndsItsHold_data()
     {
         QTest::addColumn<int>("how");
