@@ -138,12 +138,15 @@ Item {
                     noteColor: row.noteColor
                     warning: (row.noList & cell) !== 0
                     textWidth: row.held & cell ? row.widths.heldNote : width
+                    // The picture mark stands at the row's end, where the note's text may reach.
+                    coveredEnd: pictureMark.visible ? Math.max(0, x + textWidth - pictureMark.x + 2) : 0
                 }
             }
         }
     }
 
     Glyph {
+        id: pictureMark
         objectName: "imagePicture"
         x: parent.width - width - 2
         width: 16

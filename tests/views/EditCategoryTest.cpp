@@ -1,3 +1,4 @@
+#include "../components/model/SmallInspection.h"
 #include "Workday.h"
 
 #include "settings/ProgramSettings.h"
@@ -565,6 +566,30 @@ private slots:
         day.release();
         QCOMPARE(tapped.size(), 0);
         QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+    }
+
+    void aNotesPreviewEndsBeforeThePictureMark()
+    {
+        using namespace Markup;
+        const QByteArray note = piece("02101", "N", tag("p_sdata3", "Moisture stains below the window."));
+        const QByteArray picture = piece("04101", "1709650000000.jpg");
+        const QByteArray lines = line(piece("03101", "Ceiling:") + note + picture)
+                                 + line(piece("03101", "Walls:") + pieces("R") + note + picture)
+                                 + line(pieces("RQ") + note + picture);
+        Workday day;
+        day.openExample();
+        app().inspection.g_selectedCategory = std::make_shared<Category>(
+            XmlElement::parse(category("Marks", lines)), 0, Category::Use::ReadOnly);
+        day.open(ScreenId::EditCategoryView);
+        for (int i = 0; i < 3; ++i) {
+            const Target row = Target("lineRow").nth(i);
+            QQuickItem &label = day.item(row.part(Target("groupNoteWithText")).part(Target("labelNote")));
+            const qreal textEnd = day.rect(row.part(Target("labelNote"))).left()
+                                  + label.property("leftPadding").toReal()
+                                  + label.property("contentWidth").toReal();
+            QVERIFY2(textEnd <= day.rect(row.part(Target("imagePicture"))).left(),
+                     qPrintable(QStringLiteral("row %1: the text ends at %2").arg(i).arg(textEnd)));
+        }
     }
 
     void notApplicableDimsTheListAndIsWrittenBack()
