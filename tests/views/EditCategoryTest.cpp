@@ -583,9 +583,9 @@ private slots:
         day.open(ScreenId::EditCategoryView);
         for (int i = 0; i < 3; ++i) {
             const Target row = Target("lineRow").nth(i);
-            QQuickItem &label = day.item(row.part(Target("groupNoteWithText")).part(Target("labelNote")));
-            const qreal textEnd = day.rect(row.part(Target("labelNote"))).left()
-                                  + label.property("leftPadding").toReal()
+            const Target preview = row.part(Target("groupNoteWithText")).part(Target("labelNote"));
+            QQuickItem &label = day.item(preview);
+            const qreal textEnd = day.rect(preview).left() + label.property("leftPadding").toReal()
                                   + label.property("contentWidth").toReal();
             QVERIFY2(textEnd <= day.rect(row.part(Target("imagePicture"))).left(),
                      qPrintable(QStringLiteral("row %1: the text ends at %2").arg(i).arg(textEnd)));
