@@ -13,6 +13,8 @@ Item {
     property bool warning: false
     property bool collapsed: false
     property real textWidth: width
+    /// How much of the text's right end lies under a mark of the row; the text stops short of it.
+    property real coveredEnd: 0
 
     width: 0
     height: parent ? parent.height : 0
@@ -39,6 +41,7 @@ Item {
         height: note.height
         horizontalAlignment: note.box ? Text.AlignHCenter : Text.AlignLeft
         leftPadding: note.box ? 0 : Theme.gapSmall
+        rightPadding: note.box ? 0 : note.coveredEnd
         styleClass: "fontSizeMinusFour"
         text: note.text
         color: note.warning ? Theme.danger : note.box ? Theme.mutedInk : note.noteColor

@@ -17,7 +17,7 @@ Item {
     readonly property int cells: line?.cells ?? 0
     readonly property int subRows: line?.subRows ?? 0
     readonly property var widths: line?.widths ?? ({prompt: 0, description: 0, choice: 0, signature: 0, rating: 0,
-                                                       note: 0})
+                                                       note: 0, heldNote: 0})
     readonly property var texts: [[line?.prompt ?? "", line?.description ?? ""],
         [line?.prompt2 ?? "", line?.description2 ?? ""], [line?.prompt3 ?? "", line?.description3 ?? ""]]
     readonly property int noList: line?.noList ?? 0
@@ -137,13 +137,16 @@ Item {
                     text: row.noteText
                     noteColor: row.noteColor
                     warning: (row.noList & cell) !== 0
-                    textWidth: row.held & cell ? row.width - 80 : width
+                    textWidth: row.held & cell ? row.widths.heldNote : width
+                    // The picture mark stands at the row's end, where the note's text may reach.
+                    coveredEnd: pictureMark.visible ? Math.max(0, x + textWidth - pictureMark.x + 2) : 0
                 }
             }
         }
     }
 
     Glyph {
+        id: pictureMark
         objectName: "imagePicture"
         x: parent.width - width - 2
         width: 16

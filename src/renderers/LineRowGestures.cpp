@@ -212,6 +212,7 @@ void LineRows::expand(Row &row, Cell cell)
         break;
     }
     row.held = cell;
+    row.heldWidth = m_rowWidth;
     setHolding(true);
     changed(row);
 }

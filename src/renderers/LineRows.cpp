@@ -13,6 +13,8 @@ using namespace Rows;
 namespace {
 
 constexpr int NoteLength = 150;
+/// A held note's text reaches across the row, short of its right end.
+constexpr int HeldNoteInset = 80;
 constexpr qreal RowHeightWhileAsking = 0.5;
 
 QString hex(QRgb color)
@@ -98,8 +100,8 @@ QString LineRows::noteText(const Row &row) const
     const CategoryLine &line = *row.line;
     if (row.noList & (Note | NoteWithText))
         return NoList;
-    const int length =
-        row.held & (Note | NoteWithText) || !row.shape.notePreview ? NoteLength : row.shape.notePreview;
+    // A row that previews its note keeps to its preview during a hold too, as each step redraws the row.
+    const int length = row.shape.notePreview ? row.shape.notePreview : NoteLength;
     if (!line.note.isEmpty() || row.held & (Note | NoteWithText))
         return line.note.left(length);
     return row.shape.cells & Note ? tr("Note") : QString();
@@ -269,13 +271,16 @@ QVariantMap LineRows::widthsOf(const Row &row) const
     const Cells cells = row.shape.cells;
     const bool hiddenLocation =
         row.rowClass == RowClass::LineQA1ComponentLocation && !row.line->piece(0).showOnScreen();
-    const CellWidths widths = cellWidths(row.shape, m_rowWidth, m_rowHeight, m_category.useRatings,
-                                         hiddenLocation ? m_rowHeight : 0);
+    // A turn during a hold moves nothing under the finger; the row follows its new width once the hold ends.
+    const qreal rowWidth = row.held ? row.heldWidth : m_rowWidth;
+    const CellWidths widths =
+        cellWidths(row.shape, rowWidth, m_rowHeight, m_category.useRatings, hiddenLocation ? m_rowHeight : 0);
     const auto when = [&](Cells cell, qreal width) { return cells & cell ? width : 0; };
     return {{"prompt", widths.prompt},
             {"description", hiddenLocation ? 0 : when(Description, widths.answer)},
             {"choice", when(CheckBox | Option, widths.answer)},
             {"signature", when(Rows::Signature, widths.answer)},
             {"rating", widths.rating},
-            {"note", widths.note}};
+            {"note", widths.note},
+            {"heldNote", rowWidth - HeldNoteInset}};
 }

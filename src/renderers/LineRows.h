@@ -85,7 +85,7 @@ public:
         SectionClosedRole,
         SectionShareRole,
         BusyRole,
-        /// A map of the cells' widths: prompt, answer, rating and note.
+        /// A map of the cells' widths: prompt, answer, rating, note, and the note's text while it is held.
         WidthsRole,
     };
     Q_ENUM(Role)

@@ -14,6 +14,8 @@ struct LineRows::Row {
     Rows::RowShape shape;
     /// The cell whose hold has collapsed the row.
     Rows::Cell held = Rows::NoCell;
+    /// The row's width when the hold collapsed it, which the hold's cells keep until it ends.
+    qreal heldWidth = 0;
     /// The cells that show the no-list message, and the steps it has stood.
     Rows::Cells noList = Rows::NoCell;
     int noListSteps = 0;

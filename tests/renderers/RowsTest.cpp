@@ -4,6 +4,7 @@
 #include "RowAnswers.h"
 #include "RowChoice.h"
 #include "RowShapes.h"
+#include "model/LibraryList.h"
 #include "settings/ProgramSettings.h"
 
 #include <QAbstractItemModelTester>
@@ -195,6 +196,44 @@ private slots:
         QVERIFY(!app().hold.g_bMouseDown && !app().hold.g_bDescriptionActive);
         rows.pointerReleased(QPointF(200, 25));
         QCOMPARE(test.lineAt().desc, "");
+    }
+
+    void aHeldNoteShowsWhatItsRowPreviews_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::addColumn<QString>("rowClass");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("rating, description and note") << QByteArray("RQ") << "LineQA1RN" << 150;
+        QTest::newRow("option list") << QByteArray("TOR") << "LineOptionListNote" << 32;
+        QTest::newRow("check list") << QByteArray("B") << "LineChecklistNote" << 32;
+        QTest::newRow("rated check list") << QByteArray("BR") << "LineChecklistRatingNote" << 32;
+    }
+
+    void aHeldNoteShowsWhatItsRowPreviews()
+    {
+        QFETCH(QByteArray, letters);
+        QFETCH(int, shown);
+        using namespace Markup;
+        // A note that offers its phrase list, found by the line's category and prompt.
+        SmallInspection test(category("Roof", line(pieces(letters) + piece("021010001", "N"))));
+        const CategoryLine &line = test.lineAt();
+        app().library.g_libraryXML = XmlElement::parse("<library/>");
+        LibraryList notes(line.category, line.longPrompt, LIST_TYPE_NOTE);
+        notes.appendItem(QString("Moisture stains below the window. ").repeated(6).left(200));
+        notes.updateLibrary();
+        LineRows rows(test.listed(), test.clock, app().hold);
+        const QModelIndex row = rows.index(0);
+        QTEST(rows.data(row, LineRows::ClassNameRole).toString(), "rowClass");
+        const auto noteText = [&] { return rows.data(row, LineRows::NoteTextRole).toString(); };
+
+        // The first step of the hold writes the phrase, at the seventh tick of 260 ms.
+        rows.press(0, Note, QRectF(0, 0, 400, 50), QPointF(380, 25));
+        test.clock.advance(1820ms);
+        QCOMPARE(line.note.size(), 200);
+        QCOMPARE(noteText(), line.note.left(shown));
+        rows.pointerReleased(QPointF(380, 25));
+        QVERIFY(!rows.isHolding());
+        QCOMPARE(noteText(), line.note.left(shown));
     }
 
     void theHoldPeriodsFollowTheCell_data()

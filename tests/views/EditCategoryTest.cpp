@@ -1,3 +1,4 @@
+#include "../components/model/SmallInspection.h"
 #include "Workday.h"
 
 #include "settings/ProgramSettings.h"
@@ -127,6 +128,46 @@ private slots:
         QVERIFY(!day.anyHoldFlag());
         day.wait(2s);
         QCOMPARE(day.line("Driveway:")->desc, WSUtils::stripAbbreviation(phrases[1]));
+    }
+
+    void aTurnDuringAHoldWaitsForItsEnd_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<int>("expandsAt");
+        QTest::newRow("description") << "groupDescription"
+                                     << "groupDescription" << 600;
+        QTest::newRow("note") << "groupNote"
+                              << "labelNote" << 780;
+    }
+
+    void aTurnDuringAHoldWaitsForItsEnd()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, measured);
+        QFETCH(int, expandsAt);
+        Editor day;
+        const Target held = day.cell("Walks:", qPrintable(cell));
+        // The held row's prompt collapses, so the part is found before the press.
+        const QQuickItem &part = day.item(cell == measured ? held : held.part(Target(measured)));
+        const auto description = [&](const QString &prompt) {
+            return day.rect(day.cell(prompt, "groupDescription")).width();
+        };
+        const qreal upright = description("Driveway:");
+        day.press(held);
+        day.wait(std::chrono::milliseconds(expandsAt));
+        QVERIFY(day.rows()->isHolding());
+        const qreal width = part.width();
+
+        day.resize(day.window().size().transposed());
+        day.wait(std::chrono::milliseconds(expandsAt / 3));
+        QVERIFY(day.rows()->isHolding());
+        QCOMPARE(part.width(), width);
+
+        // Once the hold ends, the row is laid out as its neighbours are for the new width.
+        day.release();
+        QVERIFY(description("Driveway:") > upright);
+        QCOMPARE(description("Walks:"), description("Driveway:"));
     }
 
     void whateverEndsThePressEndsItsHold_data()
@@ -525,6 +566,30 @@ private slots:
         day.release();
         QCOMPARE(tapped.size(), 0);
         QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+    }
+
+    void aNotesPreviewEndsBeforeThePictureMark()
+    {
+        using namespace Markup;
+        const QByteArray note = piece("02101", "N", tag("p_sdata3", "Moisture stains below the window."));
+        const QByteArray picture = piece("04101", "1709650000000.jpg");
+        const QByteArray lines = line(piece("03101", "Ceiling:") + note + picture)
+                                 + line(piece("03101", "Walls:") + pieces("R") + note + picture)
+                                 + line(pieces("RQ") + note + picture);
+        Workday day;
+        day.openExample();
+        app().inspection.g_selectedCategory = std::make_shared<Category>(
+            XmlElement::parse(category("Marks", lines)), 0, Category::Use::ReadOnly);
+        day.open(ScreenId::EditCategoryView);
+        for (int i = 0; i < 3; ++i) {
+            const Target row = Target("lineRow").nth(i);
+            const Target preview = row.part(Target("groupNoteWithText")).part(Target("labelNote"));
+            QQuickItem &label = day.item(preview);
+            const qreal textEnd = day.rect(preview).left() + label.property("leftPadding").toReal()
+                                  + label.property("contentWidth").toReal();
+            QVERIFY2(textEnd <= day.rect(row.part(Target("imagePicture"))).left(),
+                     qPrintable(QStringLiteral("row %1: the text ends at %2").arg(i).arg(textEnd)));
+        }
     }
 
     void notApplicableDimsTheListAndIsWrittenBack()
