@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(day.file("Broken.inspx"), "<inspection><template><categ");
     }
 
+    void theListClosesTheInspectionThatWasOpen()
+    {
+        Workday day;
+        day.start();
+        openListed(day, "Example.inspx", false);
+        QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
+        day.selectCategory("Roof");
+        day.line("Roof", "Covering:")->setDescription1("Moss on the north side");
+        day.back();
+
+        QCOMPARE(day.screen(), ScreenId::OpenInspectionView);
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QVERIFY(app().library.g_openLibraryName.isEmpty());
+        QVERIFY(!app().inspection.g_inspectionXML);
+        QVERIFY(day.file("Example.inspx").contains("Moss on the north side"));
+    }
+
     void aReplyAfterTheScreenWasLeftIsDropped()
     {
         Workday day;
