@@ -40,6 +40,7 @@ void OpenInspectionView::checkbox1_clickHandler()
         m_files.clear();
         m_gate.guard([this] { lookInCloud(); });
     } else {
+        m_gate.drop();
         groupConnecting()->hide();
         showDeviceList();
     }
