@@ -15,6 +15,7 @@ class BusyPanel : public QObject {
     Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
     Q_PROPERTY(bool working READ isWorking NOTIFY changed)
     Q_PROPERTY(bool hasButton READ hasButton NOTIFY changed)
+    Q_PROPERTY(bool cancellable READ isCancellable NOTIFY changed)
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY changed)
 
 public:
@@ -36,6 +37,8 @@ public:
     bool isShown() const { return m_state != State::Hidden; }
     bool isWorking() const { return m_state == State::Waiting || m_state == State::Working; }
     bool hasButton() const { return m_state != State::Waiting; }
+    /// Working, with Cancel.
+    bool isCancellable() const { return m_state == State::Working; }
     bool offersRetry() const { return m_state == State::FailedWithRetry; }
     QString status() const { return m_status; }
     QColor statusColor() const;

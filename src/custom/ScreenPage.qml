@@ -16,6 +16,10 @@ Rectangle {
     // Items that lie over the title bar too, such as a Dialog.
     property alias overlays: overlay.data
     default property alias content: body.data
+    // The height of the band at the top of the page's own children in which the inspector chooses what the
+    // page lists. While the busy panel's work can be cancelled, the panel lies below the band, so that the
+    // inspector can choose again without cancelling first; the page disables the band where it must wait.
+    property real choiceHeight: 0
 
     // The guided first use limits the screen: its lists stand still meanwhile.
     readonly property bool walkthroughLocked: screen.walkthrough !== null && screen.walkthrough.locked
@@ -67,7 +71,7 @@ Rectangle {
 
         // The back button stays free: it is the way out of a wait that has no Cancel.
         BusyDialog {
-            y: titleBar.height
+            y: titleBar.height + (page.screen.groupConnecting.cancellable ? page.choiceHeight : 0)
             width: page.width
             height: page.height - y
             panel: page.screen.groupConnecting

@@ -29,6 +29,10 @@ public:
     /// Runs the action at once or after the service's pass, with the panel still up then. It is dropped when
     /// the panel is dismissed, the screen is left or another action is guarded first.
     void guard(std::function<void()> action);
+    /// Drops the action that waits for the service, as when the panel is dismissed: the inspector has chosen
+    /// otherwise. The verdict still counts when it comes.
+    void drop() { m_action = {}; }
+    bool isWaiting() const { return bool(m_action); }
 
     /// Shows the out-of-date message if the program is known to be too old, and tells whether it is.
     static bool refuses(BusyPanel &panel);

@@ -17,7 +17,11 @@ const Scene open("files-open", [](Studio &studio) {
     studio.start();
     studio.tap("cmdOpen");
     studio.shoot("files-open");
+    studio.cloud.hold("get_inspection_file_list");
     studio.tap("chkLookinCloud");
+    studio.shoot("files-open-connecting");
+    studio.cloud.release();
+    studio.settle();
     studio.shoot("files-open-cloud");
 });
 

@@ -172,6 +172,115 @@ private slots:
         QCOMPARE(day.file("Broken.inspx"), "<inspection><template><categ");
     }
 
+    void theListClosesTheInspectionThatWasOpen()
+    {
+        Workday day;
+        day.start();
+        openListed(day, "Example.inspx", false);
+        QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
+        day.selectCategory("Roof");
+        day.line("Roof", "Covering:")->setDescription1("Moss on the north side");
+        day.back();
+
+        QCOMPARE(day.screen(), ScreenId::OpenInspectionView);
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QVERIFY(app().library.g_openLibraryName.isEmpty());
+        QVERIFY(!app().inspection.g_inspectionXML);
+        QVERIFY(day.file("Example.inspx").contains("Moss on the north side"));
+    }
+
+    void thePlaceCanBeChosenAgainWhileACloudListIsOnItsWay_data()
+    {
+        // The first request of the held exchange waits until the second tap.
+        QTest::addColumn<ScreenId>("screen");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<int>("listsAsked");
+        const ScreenId open = ScreenId::OpenInspectionView;
+        const ScreenId manager = ScreenId::FileManagerView;
+        QTest::newRow("open: the device over the list")
+            << open << "get_inspection_file_list" << CloudBox.name << "Example.inspx"
+            << "Cloud only.inspx" << 1;
+        QTest::newRow("open: the device over the gate")
+            << open << "get_minimum_app_version" << CloudBox.name << "Example.inspx"
+            << "Cloud only.inspx" << 0;
+        QTest::newRow("files: the device over the list")
+            << manager << "get_file_list" << CloudBox.name << "Example.inspx"
+            << "Cloud only.inspx" << 1;
+        QTest::newRow("files: the device over the gate")
+            << manager << "get_minimum_app_version" << CloudBox.name << "Example.inspx"
+            << "Cloud only.inspx" << 0;
+        QTest::newRow("files: another kind over the list") << manager << "get_file_list"
+                                                           << "optionTemplates"
+                                                           << "Cloud only.tmx"
+                                                           << "Cloud only.inspx" << 2;
+        QTest::newRow("files: another kind over the gate") << manager << "get_minimum_app_version"
+                                                           << "optionTemplates"
+                                                           << "Cloud only.tmx"
+                                                           << "Cloud only.inspx" << 1;
+    }
+
+    void thePlaceCanBeChosenAgainWhileACloudListIsOnItsWay()
+    {
+        QFETCH(ScreenId, screen);
+        QFETCH(QString, held);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        QFETCH(QString, dropped);
+        QFETCH(int, listsAsked);
+        Workday day;
+        day.cloud.putOnDrive("Cloud only.inspx", sample("Example.inspx"));
+        day.cloud.putOnDrive("Cloud only.tmx", sample("House.tmx"));
+        if (held == u"get_minimum_app_version") // Start data without the version leave it to the gate.
+            day.cloud.answerWith("get_start_data", "A|5000|10|||");
+        day.cloud.hold(qPrintable(held));
+        day.start();
+        day.open(screen);
+        day.tap(CloudBox);
+        day.wait(1s);
+        QVERIFY(day.sees("cmdCancelConnection"));
+        day.tap(second);
+        day.wait(1s);
+        day.cloud.release();
+        day.settle();
+
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(day.sees(fileRow(shown)));
+        QVERIFY(!day.sees(fileRow(dropped)));
+        const QStringList exchanges = day.cloud.exchanges();
+        QCOMPARE(exchanges.count("get_inspection_file_list") + exchanges.count("get_file_list"), listsAsked);
+    }
+
+    void aTransferHoldsTheKindAndThePlaceStill_data()
+    {
+        QTest::addColumn<bool>("fromCloud");
+        QTest::newRow("a download") << true;
+        QTest::newRow("an upload") << false;
+    }
+
+    void aTransferHoldsTheKindAndThePlaceStill()
+    {
+        QFETCH(bool, fromCloud);
+        Workday day;
+        day.cloud.putOnDrive("Cloud only.inspx", sample("Example.inspx"));
+        if (!fromCloud) // The upload waits for the gate.
+            day.cloud.answerWith("get_start_data", "A|5000|10|||");
+        day.cloud.hold(fromCloud ? "get_file" : "get_minimum_app_version");
+        day.start();
+        day.open(ScreenId::FileManagerView);
+        if (fromCloud)
+            day.tap(CloudBox);
+        day.tap(fileRow(fromCloud ? "Cloud only.inspx" : "Example.inspx"));
+        day.tap("cmdUploadDownload");
+        QVERIFY(day.sees("cmdCancelConnection"));
+        QVERIFY(!day.isEnabled(CloudBox));
+        QVERIFY(!day.isEnabled("optionTemplates"));
+        day.tap("cmdCancelConnection");
+        QVERIFY(day.isEnabled(CloudBox));
+    }
+
     void aReplyAfterTheScreenWasLeftIsDropped()
     {
         Workday day;

@@ -318,6 +318,75 @@ private slots:
         QCOMPARE(day.templates(), QStringList{"House.tmx"});
     }
 
+    void anotherSourceCanBeChosenWhileAListIsOnItsWay_data()
+    {
+        // The first request of the held exchange waits until the second source is chosen.
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("the device over the cloud drive")
+            << "get_file_list" << QStringList{"optionCloud", "optionLocal"} << "House.tmx"
+            << "Drive only.tmx";
+        QTest::newRow("the device over the gate")
+            << "get_minimum_app_version" << QStringList{"optionInstall", "optionLocal"} << "House.tmx"
+            << "-OW Single Family.tmx";
+        QTest::newRow("the default set over the cloud drive")
+            << "get_file_list" << QStringList{"optionCloud", "optionInstall"} << "-OW Single Family.tmx"
+            << "Drive only.tmx";
+        QTest::newRow("the cloud drive over the default set")
+            << "get_file_list" << QStringList{"optionInstall", "optionCloud"} << "Drive only.tmx"
+            << "";
+    }
+
+    void anotherSourceCanBeChosenWhileAListIsOnItsWay()
+    {
+        QFETCH(QString, held);
+        QFETCH(QStringList, sources);
+        QFETCH(QString, shown);
+        QFETCH(QString, dropped);
+        Inspector day;
+        day.cloud.putOnDrive("Drive only.tmx", sample("House.tmx"));
+        if (held == u"get_minimum_app_version") // Start data without the version leave it to the gate.
+            day.cloud.answerWith("get_start_data", "A|5000|10|||");
+        day.cloud.hold(qPrintable(held));
+        day.openChooser();
+        day.tap(sources[0]);
+        day.wait(1s);
+        QVERIFY(day.sees("cmdCancelConnection"));
+        day.tap(sources[1]);
+        day.cloud.release();
+        day.settle();
+
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(day.item(sources[1]).property("marked").toBool());
+        QVERIFY2(day.templates().contains(shown), qPrintable(day.templates().join(", ")));
+        QVERIFY(dropped.isEmpty() || !day.templates().contains(dropped));
+    }
+
+    void aCloudChoiceLeftForTheDeviceLetsItsTemplateBeTaken()
+    {
+        Inspector day;
+        QVERIFY(day.storage.remove("Default.lvlix"));
+        day.cloud.answerWith("get_start_data", "A|5000|10|||");
+        day.cloud.hold("get_minimum_app_version");
+        day.cloud.hold("get_file_with_failover");
+        day.openChooser();
+        day.tap("optionCloud");
+        day.wait(1s);
+        day.tap("optionLocal");
+        day.tapTemplate("House.tmx");
+        day.wait(1s);
+        day.cloud.release("get_minimum_app_version");
+        day.settle();
+        QCOMPARE(day.text("labelCommunicationMessage"), "downloading library");
+        QVERIFY(!day.isEnabled("listTemplates"));
+
+        day.cloud.release();
+        day.settle();
+        QCOMPARE(day.screen(), ScreenId::GetInspectionFileNameView);
+    }
+
     void aBadDownloadLeavesTheDeviceFilesAsTheyWere_data()
     {
         QTest::addColumn<QString>("exchange");

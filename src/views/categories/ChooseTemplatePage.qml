@@ -43,6 +43,7 @@ ScreenPage {
 
     screen: view
     title: qsTr("Choose Template")
+    choiceHeight: rule.y
 
     Rectangle {
         id: sources

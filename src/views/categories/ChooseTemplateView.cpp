@@ -29,10 +29,12 @@ void ChooseTemplateView::chooseSource(Source source)
 {
     m_source = source;
     emit sourceChanged();
-    if (source == Source::Local)
+    if (source == Source::Local) {
+        m_gate.drop();
         fillTemplateList();
-    else
+    } else {
         m_gate.guard([this] { fillTemplateList(); });
+    }
 }
 
 void ChooseTemplateView::fillTemplateList()

@@ -11,6 +11,7 @@ ScreenPage {
 
     screen: view
     title: qsTr("File Manager")
+    choiceHeight: controls.y + rule.y
 
     actions: TitleBarButton {
         objectName: "cmdSettings"
@@ -20,6 +21,7 @@ ScreenPage {
     }
 
     ColumnLayout {
+        id: controls
         anchors.fill: parent
         anchors.margins: Theme.gap
         spacing: Theme.gapSmall
@@ -58,6 +60,7 @@ ScreenPage {
         }
 
         Divider {
+            id: rule
             Layout.fillWidth: true
         }
 

@@ -39,7 +39,9 @@ void FileManagerView::optionFileType_clickHandler(int type)
 {
     app().memory.g_fileManagerTypeSelection = type;
     emit changed();
-    FillFileList();
+    // The gate lets through the list of the kind chosen by then.
+    if (!m_gate.isWaiting())
+        FillFileList();
 }
 
 void FileManagerView::verifyCloudUseIsOk()
@@ -51,6 +53,7 @@ void FileManagerView::verifyCloudUseIsOk()
         m_files.clear();
         m_gate.guard([this] { FillFileList(); });
     } else {
+        m_gate.drop();
         groupConnecting()->hide();
         FillFileList();
     }
@@ -104,12 +107,15 @@ void FileManagerView::cmdUploadDownload_clickHandler()
             tr("Unable to upload - Either you are off-line or your cloud drive is full."));
         return;
     }
+    // The kind and the place stand still from here until the transfer ends or is cancelled.
+    enableControls(false);
     m_gate.guard([this, name] { upload(name); });
 }
 
 void FileManagerView::download(const QString &name)
 {
     m_downloading = true;
+    enableControls(false);
     groupConnecting()->showWorking(tr("downloading"));
     Cloud::downloadFile(kind(), name, Cloud::FileSource::Drive, visit(),
                         [this](const Cloud::Download &result) {
@@ -153,7 +159,6 @@ void FileManagerView::upload(const QString &name)
             Cloud::completeUpload(upload, m_upload, ended);
         });
     }
-    enableControls(false);
     FillFileList();
 }
 

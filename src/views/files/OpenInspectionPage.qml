@@ -10,6 +10,7 @@ ScreenPage {
 
     screen: view
     title: qsTr("Open Inspection")
+    choiceHeight: rule.y
 
     CheckBox {
         id: lookInCloud

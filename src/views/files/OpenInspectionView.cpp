@@ -14,10 +14,17 @@ const QString NoCloudFiles = QStringLiteral("*No files on cloud drive");
 
 OpenInspectionView::OpenInspectionView()
 {
-    WSFileAssistant::deleteFile(UnnamedInspection);
-    showDeviceList();
     connect(groupConnecting(), &BusyPanel::dismissed, this,
             &OpenInspectionView::cmdCancelConnection_clickHandler);
+}
+
+void OpenInspectionView::entered()
+{
+    // Whatever was open is done with here, and its file may be opened again from the list, so it must hold
+    // the last changes. The unnamed inspection goes after the save, which would write it anew.
+    closeOpenInspection();
+    WSFileAssistant::deleteFile(UnnamedInspection);
+    showDeviceList();
 }
 
 void OpenInspectionView::showDeviceList()
@@ -33,6 +40,7 @@ void OpenInspectionView::checkbox1_clickHandler()
         m_files.clear();
         m_gate.guard([this] { lookInCloud(); });
     } else {
+        m_gate.drop();
         groupConnecting()->hide();
         showDeviceList();
     }
@@ -67,9 +75,6 @@ void OpenInspectionView::listInspections_clickHandler(int row)
     m_files.select(row);
     const QString name = m_files.selectedName();
     if (name.isEmpty())
-        return;
-    // Before anything is read or stored: the file may be the open one, and lack its last changes.
-    if (!closeOpenInspection())
         return;
     m_opening = true;
     emit changed();

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 /// Lists the inspections of the device, or of the cloud drive, and opens the one tapped with its library.
-/// The inspection that was open is saved and closed as an open begins.
+/// The inspection that was open is saved and closed whenever the screen comes to the front.
 class OpenInspectionView : public Screen {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void entered() override;
 
 private:
     void lookInCloud();
