@@ -40,7 +40,8 @@ public:
     ~TestCloud() override;
 
     /// In process: a request reaches the service at once, and its reply is a queued call. So once the event
-    /// queue is empty every reply has been handled. The default DeploymentSettings lead here.
+    /// queue is empty every reply has been handled. A reply past the request's limit is ended, as on the
+    /// network. The default DeploymentSettings lead here.
     void connectTo(TestPlatform &platform);
     /// Over real TLS on loopback. Start the application with deployment(), and wait for replies with QTRY_
     /// for up to TlsWait.

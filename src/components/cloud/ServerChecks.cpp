@@ -25,7 +25,9 @@ void requestMinimumAppVersion(QObject *owner, Handler<Account::Version> handler)
 
 void probeIsCloudServer(const QString &host, QObject *owner, Handler<bool> handler)
 {
-    app().http.send({httpsUrl(host, "/ruthere.php"), CloudCredentials::withoutAccount().encoded()}, owner,
+    const HttpRequest request{httpsUrl(host, "/ruthere.php"), CloudCredentials::withoutAccount().encoded(),
+                              ReplyLimit};
+    app().http.send(request, owner,
                     [handler = std::move(handler)](const HttpReply &reply) { handler(reply.body == "yes"); });
 }
 
