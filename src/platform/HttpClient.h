@@ -12,11 +12,15 @@ struct HttpRequest {
     QUrl url;
     /// A form-encoded body makes the request a POST; without one it is a GET.
     std::optional<QByteArray> form;
+    /// The most of the reply's body that is read. A reply that goes past it is ended there.
+    std::optional<qint64> replyLimit;
 };
 
 struct HttpReply {
     int status = 0;
     QByteArray body;
+    /// The reply went past the request's limit: it was ended unread, and has no body.
+    bool tooLarge = false;
 };
 
 /// HTTPS requests on the event loop, without time-out or retry.
@@ -26,7 +30,8 @@ public:
 
     virtual ~HttpClient() = default;
 
-    /// The handler runs when a whole reply has come, whatever its status, and never when the transport fails.
+    /// The handler runs when a whole reply has come, whatever its status, or once the reply has gone past the
+    /// request's limit; never when the transport fails.
     /// The request belongs to its owner: when the owner is destroyed, the reply is dropped.
     virtual void send(const HttpRequest &request, QObject *owner, Handler handler) = 0;
 };

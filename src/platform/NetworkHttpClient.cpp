@@ -6,6 +6,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <memory>
+
 namespace {
 
 /// Qt reports an error status as an error too. The codes of the transport's own failures come first.
@@ -68,11 +70,25 @@ void NetworkHttpClient::send(const HttpRequest &request, QObject *owner, Handler
         reply->disconnect(owner);
         reply->abort();
     });
+    // Aborting a reply finishes it at once; the flag tells the handler that its size ended it.
+    const auto tooLarge = std::make_shared<bool>(false);
+    if (const std::optional<qint64> limit = request.replyLimit) {
+        // So that no more than that is taken from the connection while the reply waits to be read.
+        reply->setReadBufferSize(*limit + 1);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, tooLarge, limit = *limit] {
+            if (reply->bytesAvailable() <= limit)
+                return;
+            *tooLarge = true;
+            reply->abort();
+        });
+    }
     QObject::connect(
-        reply, &QNetworkReply::finished, owner, [reply, ownerLost, handler = std::move(handler)] {
+        reply, &QNetworkReply::finished, owner, [reply, ownerLost, tooLarge, handler = std::move(handler)] {
             QObject::disconnect(ownerLost);
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (isWhole(*reply, status))
+            if (*tooLarge)
+                handler({status, {}, true});
+            else if (isWhole(*reply, status))
                 handler({status, reply->readAll()});
         });
 }

@@ -8,6 +8,7 @@
 #include "cloud/Partner.h"
 #include "cloud/ServerChecks.h"
 #include "cloud/StartData.h"
+#include "cloud/Transport.h"
 #include "cloud/Upload.h"
 #include "settings/ProgramSettings.h"
 
@@ -57,6 +58,12 @@ QString colorSet(int lines)
     for (int i = 0; i < lines; ++i)
         colors.append(QString("#00000%1Shade #%1").arg(i, 1, 16));
     return colors.join('\n');
+}
+
+/// The text with spaces after it, up to that size.
+QByteArray padded(const QByteArray &text, qsizetype size)
+{
+    return text + QByteArray(size - text.size(), ' ');
 }
 
 } // namespace
@@ -312,6 +319,62 @@ private slots:
         }
     }
 
+    void aReplyPastTheLimitIsAFailureThatNothingKeeps()
+    {
+        Online test;
+        test.cloud.service.account.inspectorNames = "A,B";
+        QCOMPARE(test.ask<QStringList>(requestInspectorNames), QStringList({"A", "B"}));
+        const QByteArray tooLarge = padded("C,D", ReplyLimit + 1);
+
+        test.cloud.answerWith("get_inspector_name", tooLarge);
+        QCOMPARE(test.ask<QStringList>(requestInspectorNames), QStringList({"A", "B"}));
+        test.cloud.answerWith("get_inspector_email", tooLarge);
+        QCOMPARE(test.ask<QString>(requestInspectorEmail), std::nullopt);
+        test.cloud.answerWith("validate_login", padded("success", ReplyLimit + 1));
+        QCOMPARE(test.ask<bool>(validateLogin), false);
+        test.cloud.answerWith("get_file_list", padded("<files><file>a.tmx</file></files>", ReplyLimit + 1));
+        QCOMPARE(test.ask<QStringList>(requestFileList, DocumentKind::Template, FileSource::Drive),
+                 QStringList());
+
+        test.cloud.answerWith("report_issue_to_tech_support", tooLarge);
+        const Outcome refused = test.ask<Outcome>(sendSupportMessage, "Help").value();
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.text, TooLargeReply);
+        const Upload upload{Upload::Kind::OpenInspection, "B.inspx", UploadSegments(sample("Example.inspx"))};
+        test.cloud.answerWith("upload3_partial_file_start", tooLarge);
+        QVERIFY(!test.sendSegments(upload));
+    }
+
+    void onlyAFileIsReadPastTheLimit()
+    {
+        TestApp test;
+        TestCloud cloud;
+        cloud.connectOverTls(test);
+        cloud.signIn(test);
+        test.restart(cloud.deployment());
+        const QByteArray list = "<files><file>a.tmx</file></files>";
+        QObject owner;
+
+        for (const auto &[size, names] :
+             {std::pair{ReplyLimit, QStringList{"a.tmx"}}, {ReplyLimit + 1, {}}}) {
+            cloud.answerWith("get_file_list", padded(list, size));
+            std::optional<QStringList> heard;
+            requestFileList(DocumentKind::Template, FileSource::Drive, &owner,
+                            [&](const QStringList &reply) { heard = reply; });
+            QTRY_VERIFY_WITH_TIMEOUT(heard, TestCloud::TlsWait);
+            QCOMPARE(*heard, names);
+        }
+
+        const QByteArray large = padded(sample("Example.inspx"), 2 * ReplyLimit);
+        cloud.putOnDrive("Large.inspx", large);
+        std::optional<Download> download;
+        downloadFile(DocumentKind::Inspection, "Large.inspx", FileSource::Drive, &owner,
+                     [&](const Download &reply) { download = reply; });
+        QTRY_VERIFY_WITH_TIMEOUT(download, TestCloud::TlsWait);
+        QVERIFY(download->document);
+        QCOMPARE(test.file("Large.inspx"), large);
+    }
+
     void partnerRecordSurvivesBadReplies()
     {
         Online test(TestCloud::Edition::Partner);
@@ -319,7 +382,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(test.ask<QString>(requestTerms).value().contains("partner edition"));
 
-        for (const char *reply : {"", "Sorry: Login Error App #327"}) {
+        for (const QByteArray &reply :
+             {QByteArray(), QByteArray("Sorry: Login Error App #327"), padded("a", ReplyLimit + 1)}) {
             test.restart();
             test.cloud.answerWith("get_ow_data", reply);
             determineOstwickSelectStatus();

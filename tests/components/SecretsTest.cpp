@@ -15,8 +15,7 @@
 
 namespace {
 
-/// Real TLS handshakes on a busy machine under the sanitizers: a generous bound, not a measure.
-constexpr int TlsWait = 30'000;
+constexpr int TlsWait = TestCloud::TlsWait;
 
 /// A signed-in application that talks to its cloud over real TLS.
 struct OverTls : TestApp {

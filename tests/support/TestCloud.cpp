@@ -25,12 +25,15 @@ public:
             m_cloud->requests.append(ServiceRequest(request));
             return;
         }
-        m_cloud->receive(ServiceRequest(request),
-                         [owner = QPointer(owner), handler](const std::optional<HttpReply> &reply) {
-                             const auto deliver = [handler, reply] { handler(*reply); };
-                             if (owner && reply)
-                                 QMetaObject::invokeMethod(owner, deliver, Qt::QueuedConnection);
-                         });
+        m_cloud->receive(
+            ServiceRequest(request),
+            [owner = QPointer(owner), handler, limit = request.replyLimit](std::optional<HttpReply> reply) {
+                if (reply && limit && reply->body.size() > *limit)
+                    reply = HttpReply{reply->status, {}, true};
+                const auto deliver = [handler, reply] { handler(*reply); };
+                if (owner && reply)
+                    QMetaObject::invokeMethod(owner, deliver, Qt::QueuedConnection);
+            });
     }
 
 private:

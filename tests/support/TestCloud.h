@@ -40,10 +40,14 @@ public:
     ~TestCloud() override;
 
     /// In process: a request reaches the service at once, and its reply is a queued call. So once the event
-    /// queue is empty every reply has been handled. The default DeploymentSettings lead here.
+    /// queue is empty every reply has been handled. A reply past the request's limit is ended, as on the
+    /// network. The default DeploymentSettings lead here.
     void connectTo(TestPlatform &platform);
-    /// Over real TLS on loopback. Start the application with deployment(), and wait for replies with QTRY_.
+    /// Over real TLS on loopback. Start the application with deployment(), and wait for replies with QTRY_
+    /// for up to TlsWait.
     void connectOverTls(TestPlatform &platform);
+    /// Real TLS handshakes on a busy machine under the sanitizers: a generous bound, not a measure.
+    static constexpr int TlsWait = 30'000;
     DeploymentSettings deployment() const { return service.deployment; }
 
     /// Leaves the device as after a first start: the account, terms agreed, intro answered, walkthrough and

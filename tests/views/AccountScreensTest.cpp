@@ -1,6 +1,8 @@
 #include "Workday.h"
 
 #include "CustomComponentColorPicker.h"
+#include "HttpsServer.h"
+#include "cloud/CloudCredentials.h"
 #include "model/CategoryLine.h"
 #include "model/Opening.h"
 #include "model/TemplateBuild.h"
@@ -176,13 +178,43 @@ private slots:
         day.settle();
 
         QTEST(app().settings().sCloudAddress, "stored");
-        QCOMPARE(day.cloud.lastRequest("ruthere").fields.isEmpty(), false); // It carries the account.
+        QVERIFY(!day.cloud.lastRequest("ruthere").text("pp4").contains(day.cloud.service.account.password));
         if (online == "no") {
             QCOMPARE(day.text("labelInvalidAddressWarning"), "This server is not on-line right now");
             QCOMPARE(day.screen(), ScreenId::ProgramSettingsEditAlternateCloudSiteView);
         } else {
             QCOMPARE(day.screen(), ScreenId::ProgramSettingsView);
         }
+    }
+
+    void aTypedHostLearnsNothingOfTheAccount()
+    {
+        Workday day;
+        day.cloud.connectOverTls(day);
+        day.deployment = day.cloud.deployment();
+        QList<ServiceRequest> heard;
+        HttpsServer stranger(Certificate(day.cloud.folder.path()),
+                             [&](const ServiceRequest &request, const Respond &respond) {
+                                 heard.append(request);
+                                 respond(HttpReply{200, "<html>Parked domain</html>"});
+                             });
+        QVERIFY(stranger.listen());
+        day.start();
+        day.open(ScreenId::ProgramSettingsView);
+        day.open(ScreenId::ProgramSettingsEditAlternateCloudSiteView);
+        day.fill("textCloudAddress", "127.0.0.1:" + QString::number(stranger.port()));
+        day.tap("cmdContinue");
+
+        QTRY_VERIFY_WITH_TIMEOUT(day.sees("labelInvalidAddressWarning"), TestCloud::TlsWait);
+        QVERIFY(day.text("labelInvalidAddressWarning").contains("not a Lorvane cloud server"));
+        QCOMPARE(heard.size(), 1);
+        const ServiceAccount &account = day.cloud.service.account;
+        QCOMPARE(heard[0].fields.keys(), ServiceRequest({{}, CloudCredentials().encoded()}).fields.keys());
+        for (const QByteArray &field : heard[0].fields) {
+            QVERIFY(!field.contains(account.userName.toUtf8()));
+            QVERIFY(!field.contains(account.password.toUtf8()));
+        }
+        QCOMPARE(app().settings().sCloudAddress, QString());
     }
 
     void theColourPickerKeepsToItsText_data()

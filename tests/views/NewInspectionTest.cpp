@@ -1,5 +1,6 @@
 #include "Workday.h"
 
+#include "cloud/Transport.h"
 #include "xml/XmlElement.h"
 
 #include <QQuickItem>
@@ -282,6 +283,10 @@ private slots:
                                  << QStringList{"*off line"};
         QTest::newRow("one template")
             << "optionCloud" << QByteArray("<files><file>Only.tmx</file></files>") << QStringList{"Only.tmx"};
+        QByteArray tooLarge = "<files><file>Only.tmx</file></files>";
+        tooLarge.resize(Cloud::ReplyLimit + 1, ' ');
+        QTest::newRow("a list too large to read")
+            << "optionCloud" << tooLarge << QStringList{"*No templates on cloud drive or you are off line"};
     }
 
     void aCloudListWithoutTemplatesSaysSo()

@@ -29,7 +29,8 @@ void requestInspectorNames(QObject *owner, Handler<QStringList> handler)
 {
     post("get_inspector_name", CloudCredentials(), owner,
          [handler = std::move(handler)](const QString &reply) {
-             app().account.g_sInspectorNameString = reply;
+             if (reply != TooLargeReply)
+                 app().account.g_sInspectorNameString = reply;
              handler(inspectorNames());
          });
 }
@@ -51,7 +52,8 @@ void requestInspectorEmail(QObject *owner, Handler<QString> handler)
 {
     post("get_inspector_email", CloudCredentials(), owner,
          [handler = std::move(handler)](const QString &reply) {
-             if (reply != app().deployment.generalContactEmail && !reply.contains(LoginError))
+             if (reply != app().deployment.generalContactEmail && !reply.contains(LoginError)
+                 && reply != TooLargeReply)
                  handler(reply.contains(u',') ? QString() : reply);
          });
 }

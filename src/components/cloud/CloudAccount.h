@@ -16,7 +16,8 @@ namespace Cloud {
 /// Whether the service knows the account that the settings hold now, saved or not.
 void validateLogin(QObject *owner, Handler<bool> handler);
 
-/// Stores the reply as `g_sInspectorNameString`, then hands over inspectorNames().
+/// Stores the reply as `g_sInspectorNameString`, unless it is too large to be read, then hands over
+/// inspectorNames().
 void requestInspectorNames(QObject *owner, Handler<QStringList> handler);
 /// The account's inspector names as last heard: in their order, untrimmed, without the empty ones.
 QStringList inspectorNames();

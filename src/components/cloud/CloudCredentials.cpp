@@ -27,12 +27,22 @@ QString firstTwo(const QString &text)
 } // namespace
 
 CloudCredentials::CloudCredentials(QString firstArgument, QByteArray secondArgument)
+    : CloudCredentials(app().settings().cloudUserName, app().settings().cloudPassword,
+                       std::move(firstArgument), std::move(secondArgument))
+{
+}
+
+CloudCredentials CloudCredentials::withoutAccount()
+{
+    return CloudCredentials(QString(), QString(), {}, {});
+}
+
+CloudCredentials::CloudCredentials(const QString &user, const QString &password, QString firstArgument,
+                                   QByteArray secondArgument)
     : pp5(std::move(firstArgument))
     , pp6(std::move(secondArgument))
 {
     const FormLayout &layout = app().deployment.form;
-    const QString &user = app().settings().cloudUserName;
-    const QString &password = app().settings().cloudPassword;
 
     pp1 = Cloud::scatter(filler(FormLayout::Pp1Length), layout.pp1Places, layout.marker);
     pp2 = filler(FormLayout::Pp2FillerLength) + user;

@@ -8,6 +8,9 @@ class CloudCredentials {
 public:
     /// Takes the account that the settings hold at this moment, and draws new filler.
     explicit CloudCredentials(QString firstArgument = {}, QByteArray secondArgument = {});
+    /// The same fields and layout for an empty account: for a host that has not yet shown that it is a server
+    /// of the service, and so must not learn the user name or the password.
+    static CloudCredentials withoutAccount();
 
     /// The request's body. It holds the password, so it must never be logged.
     QByteArray encoded() const;
@@ -24,4 +27,8 @@ public:
     QString pp7;
     QString pp8;
     QString pp9;
+
+private:
+    CloudCredentials(const QString &user, const QString &password, QString firstArgument,
+                     QByteArray secondArgument);
 };

@@ -47,7 +47,8 @@ void requestList(const QString &exchange, const CloudCredentials &form, const ch
 void requestFile(const QString &exchange, const QString &name, const QByteArray &fileSet, QObject *owner,
                  Handler<QByteArray> handler)
 {
-    send({exchangeUrl(exchange), CloudCredentials(name, fileSet).encoded()}, owner, std::move(handler));
+    receiveContent({exchangeUrl(exchange), CloudCredentials(name, fileSet).encoded()}, owner,
+                   std::move(handler));
 }
 
 Handler<QByteArray> storing(DocumentKind kind, const QString &name, Handler<Download> handler)

@@ -37,7 +37,7 @@ std::optional<QString> readRecord()
 void adoptPartnerAccount(const QString &reply)
 {
     constexpr int nameLength = 20;
-    if (reply.isEmpty() || reply.contains(Cloud::LoginError))
+    if (reply.isEmpty() || reply.contains(Cloud::LoginError) || reply == Cloud::TooLargeReply)
         return;
     Account &account = app().account;
     account.g_owUserName = reply.left(nameLength).trimmed();

@@ -10,7 +10,8 @@ class QObject;
 ///
 /// Each takes an owner and a handler. The handler runs at most once, from the event loop. It never runs when
 /// the owner has been destroyed, when the transport fails or when the status is outside 2xx, and there is no
-/// time-out. So to abandon a request, destroy its owner.
+/// time-out. So to abandon a request, destroy its owner. Only a file's content may be of any size: any other
+/// reply is ended once it is too large, and taken for a failure of the service.
 namespace Cloud {
 
 template <typename Reply>

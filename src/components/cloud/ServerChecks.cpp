@@ -25,13 +25,15 @@ void requestMinimumAppVersion(QObject *owner, Handler<Account::Version> handler)
 
 void probeIsCloudServer(const QString &host, QObject *owner, Handler<bool> handler)
 {
-    app().http.send({httpsUrl(host, "/ruthere.php"), CloudCredentials().encoded()}, owner,
+    const HttpRequest request{httpsUrl(host, "/ruthere.php"), CloudCredentials::withoutAccount().encoded(),
+                              ReplyLimit};
+    app().http.send(request, owner,
                     [handler = std::move(handler)](const HttpReply &reply) { handler(reply.body == "yes"); });
 }
 
 void probeIsOnline(const QString &host, QObject *owner, Handler<bool> handler)
 {
-    send({httpsUrl(host, "/ruonline.php"), CloudCredentials().encoded()}, owner,
+    send({httpsUrl(host, "/ruonline.php"), CloudCredentials::withoutAccount().encoded()}, owner,
          [handler = std::move(handler)](const QByteArray &body) { handler(body != "no"); });
 }
 

@@ -11,6 +11,8 @@ Account::Version judgeVersion(double minimumVersion);
 /// Unknown for a reply that is no number above 0. Recording the verdict is left to the caller.
 void requestMinimumAppVersion(QObject *owner, Handler<Account::Version> handler);
 
+// The probes carry the form of an empty account: a host that is typed in may be anybody's.
+
 /// The first probe of another host: whether it is a server of the cloud service. An error page counts as a
 /// reply here, and says that it is not.
 void probeIsCloudServer(const QString &host, QObject *owner, Handler<bool> handler);

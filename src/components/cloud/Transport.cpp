@@ -15,10 +15,18 @@ QUrl exchangeUrl(const QString &exchange)
     return httpsUrl(g_GetCloudAddress(), "/_lv/vxa_" + exchange + ".php");
 }
 
-void send(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler)
+void send(HttpRequest request, QObject *owner, Handler<QByteArray> handler)
+{
+    request.replyLimit = ReplyLimit;
+    receiveContent(request, owner, std::move(handler));
+}
+
+void receiveContent(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler)
 {
     app().http.send(request, owner, [handler = std::move(handler)](const HttpReply &reply) {
-        if (reply.status / 100 == 2)
+        if (reply.tooLarge)
+            handler(QByteArray(TooLargeReply.data(), TooLargeReply.size()));
+        else if (reply.status / 100 == 2)
             handler(reply.body);
     });
 }

@@ -14,11 +14,20 @@ namespace Cloud {
 /// The service's answer to any request whose account it does not know.
 inline constexpr QLatin1String LoginError("Login Error App #327");
 
+/// The most of a reply that is read, unless it is a file's content. Lists, statuses and names are far
+/// smaller, and a reply is held whole while it is parsed.
+inline constexpr qint64 ReplyLimit = 4 * 1024 * 1024;
+/// What a reply that goes past ReplyLimit is taken for: a failure in the service's manner, which no exchange
+/// can use.
+inline constexpr QLatin1String TooLargeReply("Error - The reply of the cloud is too large to be read.");
+
 QUrl httpsUrl(const QString &host, const QString &path);
 QUrl exchangeUrl(const QString &exchange);
 
-/// Hands over the body of a reply with a 2xx status.
-void send(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler);
+/// Hands over the body of a reply with a 2xx status, or TooLargeReply.
+void send(HttpRequest request, QObject *owner, Handler<QByteArray> handler);
+/// Hands over the body of a reply with a 2xx status, whatever its size: for a file's content.
+void receiveContent(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler);
 /// Posts the form to the cloud service and takes the reply as text.
 void post(const QString &exchange, const CloudCredentials &form, QObject *owner, Handler<QString> handler);
 /// For a request that must arrive whatever becomes of its screen, and whose reply nobody reads.
