@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(root.toBytes(), "<a>\n  <b>xyz</b>\n  <c>pq</c>\n</a>\n");
     }
 
-    void opensWhatIsNotWellFormedAsWhatIs_data()
+    void whatXmlCannotHoldIsMendedOnOpening_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("written");
@@ -56,7 +56,7 @@ private slots:
             << QByteArray("<a b\u00D7=\"1\" b\u00F7=\"2\"/>") << QByteArray("<a b_=\"1\" />\n");
     }
 
-    void opensWhatIsNotWellFormedAsWhatIs()
+    void whatXmlCannotHoldIsMendedOnOpening()
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, written);

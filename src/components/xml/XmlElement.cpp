@@ -112,7 +112,7 @@ std::optional<std::string> asWellFormedText(const char *text)
     return isWellFormedText(text) ? std::nullopt : std::optional(repairedText(text));
 }
 
-/// As XML 1.0 has it.
+/// Whether XML 1.0 lets the character stand in a name, or first in one.
 bool isNameCharacter(char32_t c, bool first)
 {
     const auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };

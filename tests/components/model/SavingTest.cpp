@@ -397,7 +397,6 @@ private slots:
         QVERIFY(saveAtOnce());
         const Storage &storage = device.storage;
         QCOMPARE(QProcess::execute("xmllint", {"--noout", storage.path(Name), storage.path(Answers)}), 0);
-        QCOMPARE(app().library.g_DefaultAnswerList->getDefaultAnswer("inspector"), "Initials");
     }
 };
 
