@@ -3,7 +3,6 @@
 #include "App.h"
 #include "files/WSFileAssistant.h"
 #include "model/PictureRecords.h"
-#include "text/Texts.h"
 
 ShownPicture ShownPicture::ofPiece(const CategoryLinePiece &piece)
 {
@@ -19,9 +18,8 @@ ShownPicture ShownPicture::ofPiece(const CategoryLinePiece &piece)
 
 ShownPicture ShownPicture::ofFile(const QString &name)
 {
-    const QString fileName = WSUtils::stripPathFromFileName(name);
     ShownPicture picture;
-    picture.path = WSFileAssistant::isPictureFileName(fileName) ? app().storage.path(fileName) : QString();
+    picture.path = app().storage.path(WSFileAssistant::pictureFileOf(name));
     return picture;
 }
 

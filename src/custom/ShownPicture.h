@@ -28,7 +28,7 @@ public:
 
     bool exists() const { return path.has_value(); }
 
-    /// Of the file in storage; empty when the document's name can stand for none.
+    /// Of the file in storage.
     std::optional<QString> path;
     /// The proportions of the picture once it is turned. Where this is empty, the file's own serve.
     QSizeF shape;

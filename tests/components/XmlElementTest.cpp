@@ -35,8 +35,32 @@ private slots:
     void forbiddenControlCodesOpenAndAreNeverWritten()
     {
         const XmlElement root = XmlElement::parse("<a><b>x\x01y&#2;z</b></a>");
-        root.add("c", u"p\x0bq");
+        root.add("c", u"p\x0bq\uFFFF");
         QCOMPARE(root.toBytes(), "<a>\n  <b>xyz</b>\n  <c>pq</c>\n</a>\n");
+    }
+
+    void whatXmlCannotHoldIsMendedOnOpening_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("a repeated attribute")
+            << QByteArray("<a k=\"1\" k=\"2\" j=\"3\" k=\"4\"/>") << QByteArray("<a k=\"1\" j=\"3\" />\n");
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("<a k=\"\xE9\">caf\xE9 \xED\xA0\x80</a>")
+            << QByteArray("<a k=\"\uFFFD\">caf\uFFFD \uFFFD\uFFFD\uFFFD</a>\n");
+        QTest::newRow("noncharacters")
+            << QByteArray("<a k=\"&#xFFFF;\">x&#xFFFE;y\xEF\xBF\xBF</a>") << QByteArray("<a k=\"\">xy</a>\n");
+        QTest::newRow("names that XML refuses") << QByteArray("<a\u00D7 \u00B7b=\"1\" c\xE9=\"2\"/>")
+                                                << QByteArray("<a_ _b=\"1\" c\uFFFD=\"2\" />\n");
+        QTest::newRow("names that become one")
+            << QByteArray("<a b\u00D7=\"1\" b\u00F7=\"2\"/>") << QByteArray("<a b_=\"1\" />\n");
+    }
+
+    void whatXmlCannotHoldIsMendedOnOpening()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, written);
+        QCOMPARE(XmlElement::parse(text).toBytes(), written);
     }
 
     void handlesOutliveRemovalAndFollowMoves()

@@ -220,7 +220,7 @@ private slots:
 
         QCOMPARE(day.selected().pictureCount(), 1);
         QCOMPARE(PictureRecords::printSize(day.picture(0)), QSize(186, 140));
-        QCOMPARE(QImageReader(day.storage.path(day.picture(0).sData1())).size(), QSize(560, 420));
+        QCOMPARE(QImageReader(day.pathOf(day.picture(0))).size(), QSize(560, 420));
     }
 
     void coverPhotoIsDeletedAndTakenAgain()

@@ -4,6 +4,7 @@
 
 #include "Workday.h"
 
+#include "files/WSFileAssistant.h"
 #include "model/CategoryLine.h"
 
 #include <QBuffer>
@@ -87,6 +88,11 @@ public:
 
     CategoryLine &selected() const { return *app().inspection.g_selectedLine; }
     CategoryLinePiece picture(int index) const { return selected().picturePiece(index); }
+    /// Where the picture lies in storage.
+    QString pathOf(const CategoryLinePiece &picture) const
+    {
+        return storage.path(WSFileAssistant::pictureFileOf(picture.sData1()));
+    }
     std::shared_ptr<CategoryLine> saved() const { return savedLine(m_category, m_prompt); }
 
     /// A file outside the storage, as the camera leaves one.

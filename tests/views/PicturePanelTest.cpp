@@ -55,13 +55,12 @@ private slots:
         PanelHost host(day);
         QCOMPARE(host.panel.pictureCount(), 2);
         QVERIFY(host.control("cmdNextPicture").isVisible());
-        const QString first = day.picture(0).sData1();
 
         host.panel.cmdNextPicture_clickHandler();
         QCOMPARE(host.panel.pictureIndex(), 1);
         host.panel.cmdNextPicture_clickHandler();
         QCOMPARE(host.panel.pictureIndex(), 0);
-        QVERIFY(host.panel.picture().path->endsWith(first));
+        QCOMPARE(host.panel.picture().path, day.pathOf(day.picture(0)));
     }
 
     void onePictureHasNoNextButton()

@@ -1,12 +1,13 @@
 #include "PictureFixtures.h"
 
-#include "ShownPicture.h"
 #include "model/CategoryLine.h"
 #include "model/PictureRecords.h"
 #include "model/Saving.h"
 #include "settings/ProgramSettings.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 #include <QtEndian>
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(day.selected().pictureCount(), 1);
         const CategoryLinePiece picture = day.picture(0);
         QCOMPARE(PictureRecords::printSize(picture), QSize(105, 140));
-        const QImage stored(day.storage.path(picture.sData1()));
+        const QImage stored(day.pathOf(picture));
         QCOMPARE(stored.size(), QSize(315, 420));
         QCOMPARE(QColor(stored.pixel(157, 40)).red() > 200, true);   // red at the top
         QCOMPARE(QColor(stored.pixel(157, 380)).blue() > 200, true); // blue at the bottom
@@ -177,7 +178,7 @@ private slots:
         Photographer day;
         day.openExample();
         day.chooseLineWithPictures("Roof");
-        QVERIFY(day.storage.remove(day.picture(1).sData1()));
+        QVERIFY(QFile::remove(day.pathOf(day.picture(1))));
         app().picture.g_pictureBeingEditedIndex = 0;
         day.open(ScreenId::EditPictureView);
         const auto colourAtQuarter = [&] {
@@ -189,32 +190,42 @@ private slots:
         QCOMPARE(colourAtQuarter(), QColor(0xF3, 0xF5, 0xF4));
     }
 
-    void pictureNamesStayInStorage_data()
+    void everyPictureShowsItsOwnPixels()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("a device's path") << "C:\\Photos\\%1"
-                                         << "%1";
-        QTest::newRow("a way out of storage") << "../%1"
-                                              << "";
-        QTest::newRow("an absolute path") << "/tmp/%1"
-                                          << "";
-        QTest::newRow("an address") << "file:///tmp/%1"
-                                    << "";
-    }
-    void pictureNamesStayInStorage()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, file);
+        // Names as other devices give them: two that end alike, some that lead out of storage, and one of a
+        // file that the application keeps.
+        const QStringList names{"C:\\p\\x.jpg", "D:\\q\\x.jpg",      "../evil.jpg",
+                                "/tmp/x.jpg",   "file:///tmp/x.jpg", "settings.xml"};
+        const auto colourOf = [](qsizetype index) { return QColor::fromHsv(int(index) * 60, 255, 220); };
         Photographer day;
-        day.openExample();
-        day.chooseLine("Lots and Grounds", "Driveway:");
-        const CategoryLinePiece picture = day.picture(0);
-        const QString name = picture.sData1();
-        picture.pieceXML.set("p_sdata1", stored.arg(name));
+        day.chooseNewLine();
+        const QByteArray settings = day.file("settings.xml");
+        QVERIFY(!settings.isEmpty());
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            QImage pixels(80, 60, QImage::Format_RGB32);
+            pixels.fill(colourOf(index));
+            app().picture.g_pictureEncodedString = jpegOf(pixels).toBase64();
+            day.selected().addPicture(names[index], pixels.height(), pixels.width(), Constants::ROT_IMG_0);
+        }
+        const QString file = app().inspection.g_openFileName;
+        const QString category = app().inspection.g_selectedCategory->categoryName;
+        const QString prompt = day.selected().prompt;
+        QVERIFY(saveAtOnce());
+        day.openFile(file); // Which writes the pictures out of the document.
+        day.chooseLine(category, prompt);
 
-        const ShownPicture shown = ShownPicture::ofPiece(picture);
-        QCOMPARE(shown.path.value_or("none"), file.isEmpty() ? QString() : day.storage.path(file.arg(name)));
+        app().picture.g_pictureBeingEditedIndex = 0;
+        day.open(ScreenId::EditPictureView);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            const QColor shown = day.screenshot().pixelColor(day.onPicture(0.5, 0.5).toPoint());
+            const QColor meant = colourOf(index);
+            const int distance = std::abs(shown.red() - meant.red()) + std::abs(shown.green() - meant.green())
+                                 + std::abs(shown.blue() - meant.blue());
+            QVERIFY2(distance < 40, qPrintable(names[index]));
+            day.tap("cmdMore");
+        }
+        QCOMPARE(day.file("settings.xml"), settings);
+        QVERIFY(!QFileInfo::exists(QDir(day.storage.directory()).filePath("../evil.jpg")));
     }
 
     void printHeight_data()

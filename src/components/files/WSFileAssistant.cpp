@@ -3,6 +3,8 @@
 #include "App.h"
 #include "text/Texts.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <array>
 
@@ -71,13 +73,28 @@ qint64 getFileSizeLocal(const QString &name)
     return app().storage.size(name);
 }
 
+namespace {
+
+constexpr std::array<QStringView, 8> PictureExtensions{u"jpg", u"jpeg", u"bmp",  u"gif",
+                                                       u"png", u"tif",  u"tiff", u"wmf"};
+
+} // namespace
+
 bool isPictureFileName(QStringView name)
 {
-    constexpr std::array<QStringView, 8> extensions{u"jpg", u"jpeg", u"bmp",  u"gif",
-                                                    u"png", u"tif",  u"tiff", u"wmf"};
-    return Storage::isPlainName(name) && std::ranges::any_of(extensions, [&](QStringView extension) {
+    return Storage::isPlainName(name) && std::ranges::any_of(PictureExtensions, [&](QStringView extension) {
                return hasExtension(name, extension);
            });
+}
+
+QString pictureFileOf(const QString &recordName)
+{
+    const QString extension = recordName.sliced(recordName.lastIndexOf(u'.') + 1).toLower();
+    const bool isPicture =
+        std::ranges::find(PictureExtensions, QStringView(extension)) != PictureExtensions.end();
+    const QByteArray digest =
+        QCryptographicHash::hash(recordName.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QLatin1String(digest) + u'.' + (isPicture ? extension : QStringLiteral("jpg"));
 }
 
 void ClearImageCache()

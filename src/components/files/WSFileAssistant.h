@@ -39,6 +39,11 @@ qint64 getFileSizeLocal(const QString &name);
 
 /// Whether the name is plain and is one that ClearImageCache() would delete.
 bool isPictureFileName(QStringView name);
+/// The file in storage that holds the picture of a record with this name. A record keeps whatever name the
+/// picture had where it was taken, such as a path of another device, so two names may end alike or lead out
+/// of storage; the file is named by a digest of the whole name instead. It keeps the name's own picture
+/// extension, by which a reader knows the format, and is a JPEG otherwise.
+QString pictureFileOf(const QString &recordName);
 /// Picture files are only a cache of the open inspection's pictures.
 void ClearImageCache();
 

@@ -10,7 +10,6 @@
 #include "Saving.h"
 #include "files/WSFileAssistant.h"
 #include "text/Base64.h"
-#include "text/Texts.h"
 
 #include <QDebug>
 
@@ -94,10 +93,8 @@ bool writePictureFile(const XmlElement &record)
     if (!picture)
         return false;
 
-    const QString name = WSUtils::stripPathFromFileName(record.text("file_name"));
-    if (!WSFileAssistant::isPictureFileName(name))
-        qWarning() << "Not a name for a picture file:" << name;
-    else if (!app().storage.write(name, sourceOf(*picture), Storage::Durability::Cached))
+    const QString name = WSFileAssistant::pictureFileOf(record.text("file_name"));
+    if (!app().storage.write(name, sourceOf(*picture), Storage::Durability::Cached))
         qWarning() << "Cannot write the picture file" << name;
     return true;
 }

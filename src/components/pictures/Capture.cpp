@@ -1,6 +1,7 @@
 #include "Capture.h"
 
 #include "App.h"
+#include "files/WSFileAssistant.h"
 #include "model/CategoryLine.h"
 #include "model/PictureRecords.h"
 #include "model/Saving.h"
@@ -52,7 +53,8 @@ QString freshName()
 {
     qint64 stamp = app().clock.now().toMSecsSinceEpoch();
     const auto name = [&] { return QString::number(stamp) + QLatin1String(".jpg"); };
-    while (app().storage.size(name()) >= 0 || PictureRecords::findImage(name()))
+    while (app().storage.size(WSFileAssistant::pictureFileOf(name())) >= 0
+           || PictureRecords::findImage(name()))
         ++stamp;
     return name();
 }
@@ -116,9 +118,9 @@ Stored storePicture(const QString &path, Profile profile, Source source)
         return refuse(NotAPicture);
     const QByteArray jpeg = jpegOf(bitmap, profile);
     const Stored stored{freshName(), pixels, {}};
-    if (jpeg.isEmpty()
-        || !app().storage.write(stored.fileName, sourceOf(jpeg), Storage::Durability::OnDisk)) {
-        app().storage.remove(stored.fileName); // A part of a picture would pass for a picture.
+    const QString storedFile = WSFileAssistant::pictureFileOf(stored.fileName);
+    if (jpeg.isEmpty() || !app().storage.write(storedFile, sourceOf(jpeg), Storage::Durability::OnDisk)) {
+        app().storage.remove(storedFile); // A part of a picture would pass for a picture.
         return refuse(NotWritten);
     }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 using pugi::xml_node;
 
@@ -67,28 +69,130 @@ bool visitAll(xml_node top, Visitor visitor)
     return top.traverse(walker);
 }
 
-void dropCharacters(xml_node top, bool (*isDropped)(char))
+/// U+FFFE and U+FFFF, which XML cannot hold even as a reference. Surrogates and code points past U+10FFFF are
+/// no UTF-8 at all.
+bool holdsNoncharacter(QByteArrayView text)
 {
-    const auto clean = [isDropped](std::string_view text, auto store) {
-        if (std::ranges::none_of(text, isDropped))
-            return;
-        std::string kept(text);
-        std::erase_if(kept, isDropped);
-        store(kept.c_str());
-    };
+    const std::string_view bytes(text.data(), text.size());
+    for (size_t at = bytes.find("\xEF\xBF"); at != std::string_view::npos;
+         at = bytes.find("\xEF\xBF", at + 1)) {
+        if (at + 2 < bytes.size() && static_cast<unsigned char>(bytes[at + 2]) >= 0xBE)
+            return true;
+    }
+    return false;
+}
+
+bool isWellFormedText(QByteArrayView text)
+{
+    return !holdsForbidden(text) && text.isValidUtf8() && !holdsNoncharacter(text);
+}
+
+/// Each broken UTF-8 sequence becomes U+FFFD; forbidden codes and noncharacters go.
+std::string repairedText(QByteArrayView text)
+{
+    QString decoded = QString::fromUtf8(text);
+    decoded.removeIf([](QChar c) {
+        return c.unicode() == 0xFFFE || c.unicode() == 0xFFFF
+               || (c.unicode() < 128 && isForbidden(char(c.unicode())));
+    });
+    return decoded.toStdString();
+}
+
+std::optional<std::string> withoutCharacters(std::string_view text, bool (*isDropped)(char))
+{
+    if (std::ranges::none_of(text, isDropped))
+        return std::nullopt;
+    std::string kept(text);
+    std::erase_if(kept, isDropped);
+    return kept;
+}
+
+std::optional<std::string> asWellFormedText(const char *text)
+{
+    return isWellFormedText(text) ? std::nullopt : std::optional(repairedText(text));
+}
+
+/// Whether XML 1.0 lets the character stand in a name, or first in one.
+bool isNameCharacter(char32_t c, bool first)
+{
+    const auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    const bool starts = c == ':' || c == '_' || in('A', 'Z') || in('a', 'z') || in(0xC0, 0xD6)
+                        || in(0xD8, 0xF6) || in(0xF8, 0x2FF) || in(0x370, 0x37D) || in(0x37F, 0x1FFF)
+                        || in(0x200C, 0x200D) || in(0x2070, 0x218F) || in(0x2C00, 0x2FEF)
+                        || in(0x3001, 0xD7FF) || in(0xF900, 0xFDCF) || in(0xFDF0, 0xFFFD)
+                        || in(0x10000, 0xEFFFF);
+    return starts
+           || (!first
+               && (c == '-' || c == '.' || in('0', '9') || c == 0xB7 || in(0x300, 0x36F)
+                   || in(0x203F, 0x2040)));
+}
+
+/// The parser takes every byte past ASCII into a name, so such a name may hold what XML refuses there; each
+/// such character becomes "_".
+std::optional<std::string> asWellFormedName(const char *name)
+{
+    const QByteArrayView bytes(name);
+    if (std::ranges::none_of(bytes, isBeyondAscii))
+        return std::nullopt;
+    bool changed = !bytes.isValidUtf8();
+    QString kept;
+    const QList<uint> characters = QString::fromUtf8(bytes).toUcs4();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool fits = isNameCharacter(characters[i], i == 0);
+        changed |= !fits;
+        if (fits)
+            kept += QChar::fromUcs4(characters[i]);
+        else
+            kept += u'_';
+    }
+    return changed ? std::optional(kept.toStdString()) : std::nullopt;
+}
+
+void repairNames(xml_node element)
+{
+    if (const std::optional<std::string> name = asWellFormedName(element.name()))
+        element.set_name(name->c_str());
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        if (const std::optional<std::string> name = asWellFormedName(attribute.name()))
+            attribute.set_name(name->c_str());
+    }
+}
+
+/// A repeated attribute makes the element ill-formed; readers take the first.
+void dropRepeatedAttributes(xml_node element)
+{
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;) {
+        const pugi::xml_attribute next = attribute.next_attribute();
+        for (pugi::xml_attribute earlier = element.first_attribute(); earlier != attribute;
+             earlier = earlier.next_attribute()) {
+            if (std::strcmp(earlier.name(), attribute.name()) == 0) {
+                element.remove_attribute(attribute);
+                break;
+            }
+        }
+        attribute = next;
+    }
+}
+
+/// Rewrites every name and text that the repair gives a new form.
+template <typename Repair>
+void repairCharacters(xml_node top, const Repair &repair)
+{
     const auto cleanName = [&](auto item) {
         // What is left of a name may be empty or begin with a digit.
-        clean(item.name(), [&](const char *kept) {
-            item.set_name(QChar::isLetter(*kept) ? kept : ('_' + std::string(kept)).c_str());
-        });
+        if (const std::optional<std::string> kept = repair(item.name()))
+            item.set_name(QChar::isLetter(kept->c_str()[0]) ? kept->c_str() : ('_' + *kept).c_str());
     };
     visitAll(top, [&](xml_node node, int) {
         cleanName(node);
-        clean(node.value(), [&](const char *kept) { node.text().set(kept); });
+        if (const std::optional<std::string> kept = repair(node.value()))
+            node.text().set(kept->c_str());
         for (pugi::xml_attribute attribute : node.attributes()) {
             cleanName(attribute);
-            clean(attribute.value(), [&](const char *kept) { attribute.set_value(kept); });
+            if (const std::optional<std::string> kept = repair(attribute.value()))
+                attribute.set_value(kept->c_str());
         }
+        dropRepeatedAttributes(node); // Two names may have become one.
         return true;
     });
 }
@@ -185,8 +289,9 @@ XmlElement XmlElement::parse(QByteArray bytes)
     const bool utf16 = isUtf16(bytes);
     if (!utf16 && holdsForbidden(bytes))
         bytes.removeIf(isForbidden);
-    const bool mayHideForbidden =
-        utf16 || std::string_view(bytes, bytes.size()).find("&#") != std::string::npos;
+    // A reference may stand for a character that XML forbids, and the parser copies broken UTF-8 through.
+    const bool mayBeIllFormed = utf16 || std::string_view(bytes, bytes.size()).find("&#") != std::string::npos
+                                || !bytes.isValidUtf8() || holdsNoncharacter(bytes);
 
     auto document = std::make_shared<Document>();
     document->buffer = std::move(bytes);
@@ -200,12 +305,14 @@ XmlElement XmlElement::parse(QByteArray bytes)
         return {};
     const bool shallow = visitAll(tree, [](xml_node node, int depth) {
         joinText(node);
+        repairNames(node);
+        dropRepeatedAttributes(node);
         return depth < MaximumDepth;
     });
     if (!shallow)
         return {};
-    if (mayHideForbidden)
-        dropCharacters(tree, isForbidden);
+    if (mayBeIllFormed)
+        repairCharacters(tree, asWellFormedText);
 
     document->detached = tree.append_child("detached");
     return {std::move(document), root.internal_object()};
@@ -287,8 +394,8 @@ void XmlElement::setText(QStringView text) const
 
 void XmlElement::setBytes(QByteArrayView utf8) const
 {
-    if (holdsForbidden(utf8))
-        return setBytes(utf8.toByteArray().removeIf(isForbidden));
+    if (!isWellFormedText(utf8))
+        return setBytes(QByteArray::fromStdString(repairedText(utf8)));
 
     xml_node node(m_node);
     for (xml_node child = node.first_child(); child;) {
@@ -386,7 +493,8 @@ void XmlElement::removeChildren(std::string_view path) const
 void XmlElement::cleanDocumentToAscii() const
 {
     if (m_node)
-        dropCharacters(m_document->tree, isBeyondAscii);
+        repairCharacters(m_document->tree,
+                         [](const char *text) { return withoutCharacters(text, isBeyondAscii); });
 }
 
 bool XmlElement::write(const ByteSink &sink) const

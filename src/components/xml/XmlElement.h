@@ -24,8 +24,10 @@ public:
     XmlElement() = default;
 
     /// The root element. Null for a text that is not well formed, has several roots or is nested absurdly
-    /// deep. Raw CRs are kept; control codes that XML forbids are dropped. Move the bytes in: they are parsed
-    /// in place.
+    /// deep. Raw CRs are kept. What the parser lets through but XML cannot hold is mended, so that every
+    /// document writes well formed: control codes that XML forbids and the noncharacters U+FFFE and U+FFFF
+    /// are dropped, broken UTF-8 becomes U+FFFD, a character that a name cannot hold becomes "_", and of a
+    /// repeated attribute the first stays. Move the bytes in: they are parsed in place.
     static XmlElement parse(QByteArray bytes);
     /// The root of a new document.
     static XmlElement create(const char *name);
@@ -52,7 +54,7 @@ public:
     int integer(std::string_view path) const { return child(path).integer(); }
 
     void setName(const char *name) const;
-    /// Replaces the whole content. Escaping is left to the writer.
+    /// Replaces the whole content, mended as by parse(). Escaping is left to the writer.
     void setText(QStringView text) const;
     void setBytes(QByteArrayView utf8) const;
     /// Sets the text of the first child of that name, which is appended when there is none.

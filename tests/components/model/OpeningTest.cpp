@@ -1,6 +1,7 @@
 #include "DocumentFixtures.h"
 
 #include "files/Documents.h"
+#include "files/WSFileAssistant.h"
 #include "model/RatingSet.h"
 #include "model/Saving.h"
 #include "text/Base64.h"
@@ -141,7 +142,9 @@ private slots:
     {
         TestApp device;
         device.putFile("settings.xml", "mine");
-        device.storage.fails = [](FlakyStorage::Step, const QString &name) { return name == "full.jpg"; };
+        device.storage.fails = [](FlakyStorage::Step, const QString &name) {
+            return name == WSFileAssistant::pictureFileOf("full.jpg");
+        };
         QVERIFY(open(
             {.inTemplate = tag("vx_image_list", image("C:\\pics\\a.jpg", "YW\r\nJj") + image("lost.jpg", "0")
                                                     + image("bad.jpg", "!!!!") + image("empty.jpg", "")
@@ -151,8 +154,8 @@ private slots:
         QCOMPARE(app().inspection.g_imageLostWhenOpeningInspection, 2);
         QCOMPARE(textsAt(root(), "template/vx_image_list/vx_image/file_name"),
                  QStringList({"C:\\pics\\a.jpg", "empty.jpg", "full.jpg", "../x.jpg", "settings.xml"}));
-        QCOMPARE(device.file("a.jpg"), "abc");
-        QCOMPARE(device.storage.size("empty.jpg"), 0);
+        QCOMPARE(device.file(WSFileAssistant::pictureFileOf("C:\\pics\\a.jpg")), "abc");
+        QCOMPARE(device.storage.size(WSFileAssistant::pictureFileOf("empty.jpg")), 0);
         QCOMPARE(device.file("settings.xml"), "mine");
         QVERIFY(!QDir(device.folder.path()).exists("x.jpg"));
     }

@@ -370,6 +370,52 @@ private slots:
                                                storage.path(Answers)}),
                  0);
     }
+
+    void whatIsSavedIsWellFormedWhateverWasOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("attributes");
+        QTest::addColumn<QByteArray>("child");
+        const auto add = [](const QString &file, const char *damage, const QByteArray &attributes,
+                            const QByteArray &child = {}) {
+            QTest::addRow("%s, %s", file == Name ? "inspection" : "remembered answers", damage)
+                << file << attributes << child;
+        };
+        // The inspection is written in ASCII, and its retry cleans it to ASCII, so only the answers can hold
+        // the characters below.
+        for (const QString &file : {Name, Answers}) {
+            add(file, "a repeated attribute", " a=\"1\" a=\"2\"");
+            add(file, "a repeated attribute below", {}, "<foreign kind=\"a\" kind=\"b\"/>");
+        }
+        add(Answers, "bytes that are no UTF-8", {}, "<foreign note=\"\xE9\">caf\xE9 \xED\xA0\x80</foreign>");
+        add(Answers, "references to what XML cannot hold", {},
+            "<foreign>&#xD800;&#xFFFE;&#x110000;</foreign>");
+        add(Answers, "a name that XML refuses", {}, "<foreign\u00D7/>");
+    }
+
+    void whatIsSavedIsWellFormedWhateverWasOpened()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, attributes);
+        QFETCH(QByteArray, child);
+        const auto damaged = [&](const QByteArray &text, const QByteArray &root) {
+            const QByteArray start = '<' + root + '>';
+            if (!text.contains(start))
+                qFatal("No %s in the document.", start.constData());
+            return QByteArray(text).replace(start, '<' + root + attributes + '>' + child);
+        };
+        OpenApp device(file == Name ? damaged(DocumentText().bytes(), "any_root") : DocumentText().bytes());
+        if (file == Answers) {
+            device.putFile(Answers, damaged(device.file(Answers), "default_answers"));
+            device.restart();
+            QVERIFY(openWithLibrary(Name));
+        }
+
+        changeEverything();
+        QVERIFY(saveAtOnce());
+        const Storage &storage = device.storage;
+        QCOMPARE(QProcess::execute("xmllint", {"--noout", storage.path(Name), storage.path(Answers)}), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(SavingTest)
