@@ -11,16 +11,20 @@ ScreenPage {
     property int largeFontSize: 24
     readonly property int fontSize: large ? largeFontSize : 16
     default property alias fields: form.content
+    // The form stands still at its top, for a field that takes all the room above the soft keyboard.
+    property bool pinned
 
     // Return was pressed.
     signal submitted()
 
     color: Theme.backdrop
     Component.onCompleted: large = width > 640 && height > 640
+    onPinnedChanged: form.contentY = 0
 
     content: FormView {
         id: form
         anchors.fill: parent
+        contentHeight: page.pinned ? height : fullHeight
 
         Keys.onReturnPressed: page.submitted()
         Keys.onEnterPressed: page.submitted()
