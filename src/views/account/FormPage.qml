@@ -19,7 +19,6 @@ ScreenPage {
 
     color: Theme.backdrop
     Component.onCompleted: large = width > 640 && height > 640
-    onPinnedChanged: form.contentY = 0
 
     content: FormView {
         id: form

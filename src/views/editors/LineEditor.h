@@ -61,7 +61,6 @@ class LineEditor : public Screen {
     Q_PROPERTY(QRectF noteBox READ noteBox NOTIFY noteLayoutChanged)
     Q_PROPERTY(bool noteMovedUp READ noteMovedUp NOTIFY noteLayoutChanged)
     Q_PROPERTY(QList<QRectF> choicePlaces READ choicePlaces NOTIFY choiceLayoutChanged)
-    Q_PROPERTY(qreal choicesBottom READ choicesBottom NOTIFY choiceLayoutChanged)
     Q_PROPERTY(qreal answersBottom READ answersBottom NOTIFY choiceLayoutChanged)
     Q_PROPERTY(qreal pictureTop READ pictureTop NOTIFY choiceLayoutChanged)
     Q_PROPERTY(int ratingWidth READ ratingWidth NOTIFY sizeChanged)

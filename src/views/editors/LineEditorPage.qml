@@ -51,7 +51,6 @@ ScreenPage {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
-        onContentHeightChanged: returnToBounds()
 
         MouseArea {
             objectName: "background"
