@@ -9,8 +9,10 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    // What the column needs.
+    readonly property real fullHeight: column.implicitHeight + 2 * Theme.margin
 
-    contentHeight: column.implicitHeight + 2 * Theme.margin
+    contentHeight: fullHeight
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true

@@ -63,8 +63,26 @@ const Scene keyboard("editors-keyboard", [](Studio &studio) {
         if (!shot.field)
             continue;
         studio.editLine(shot.category, shot.prompt);
+        studio.scrollTo(shot.field);
         studio.tap(shot.field);
         studio.shoot(QString("editor-%1-keyboard").arg(shot.name));
+        studio.back();
+        studio.back();
+    }
+});
+
+// The editors whose note moves up for the keyboard, with lines typed to the caret at the note's foot.
+const Scene typingNotes("keyboard-notes", [](Studio &studio) {
+    studio.hasSoftKeyboard = true;
+    studio.openExample();
+    for (const char *name : {"rating-description-note", "description-note", "note", "check-boxes-note"}) {
+        const Shot &shot =
+            *std::ranges::find_if(Shots, [&](const Shot &each) { return each.name == QString(name); });
+        studio.editLine(shot.category, shot.prompt);
+        studio.scrollTo(shot.field);
+        studio.tap(shot.field);
+        studio.type("\nThe second line\nThe third line\nThe fourth line");
+        studio.shoot(QString("keyboard-%1").arg(name));
         studio.back();
         studio.back();
     }

@@ -87,6 +87,17 @@ const Scene contact("account-contact", [](Studio &studio) {
     studio.shoot("account-support-failed");
 });
 
+const Scene typingSupport("keyboard-support", [](Studio &studio) {
+    studio.hasSoftKeyboard = true;
+    studio.start();
+    studio.tap("labelContactUs");
+    scrollAndTap(studio, "techSupportReport");
+    scrollAndTap(studio, "messageText");
+    studio.type(
+        "The camera does not start.\nIt shows a black frame\nand then the app goes back\nto the line.");
+    studio.shoot("keyboard-support");
+});
+
 const Scene intake("account-intake", [](Studio &studio) {
     studio.cloud.signIn(studio, TestCloud::Edition::Partner);
     studio.start();

@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -268,6 +269,58 @@ private slots:
         const QString sent = day.cloud.lastRequest("report_issue_to_tech_support").text("pp6");
         QVERIFY(sent.startsWith("Client Name: Sample Inspector\rClient e-mail: me@example.invalid\r\r"));
         QVERIFY(sent.endsWith("The camera does not start"));
+    }
+
+    void theSupportMessageBeingTypedStaysAboveTheKeyboard_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<bool>("rowsHide");
+        QTest::newRow("phone") << QSize(360, 640) << 16 << true;
+        QTest::newRow("landscape") << QSize(844, 390) << 16 << true;
+        // The title bar grows with the font.
+        QTest::newRow("landscape, large type") << QSize(844, 390) << 40 << true;
+        QTest::newRow("tablet") << QSize(800, 1280) << 16 << false;
+    }
+
+    void theSupportMessageBeingTypedStaysAboveTheKeyboard()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, font);
+        QFETCH(bool, rowsHide);
+        Workday day;
+        day.hasSoftKeyboard = true;
+        day.windowSize = window;
+        day.fontSize = font;
+        day.start();
+        day.tap("labelContactUs");
+        day.scrollTo("techSupportReport");
+        day.tap("techSupportReport");
+        day.scrollTo("messageText");
+        day.tap("messageText");
+        const QString message =
+            "The camera does not start.\nIt shows a black frame\nand then\nthe app\ngoes back\nto the "
+            "line\nthat I was on.\nIt happens each time.";
+        day.type(message);
+
+        const qreal keyboardTop = day.window().height() - day.keyboard.height();
+        const QRectF area = day.rect("messageText");
+        QCOMPARE(!day.sees("textClientName") && !day.sees("textClientEmail"), rowsHide);
+        // The caption stays with the message, below the title bar.
+        QVERIFY(day.rect("labelQuestionPrompt").top() >= day.rect("actionBarCmdBack").bottom());
+        QVERIFY(area.bottom() <= keyboardTop);
+        const QQuickItem *editor = day.item("messageText").property("editor").value<QQuickItem *>();
+        const QRectF caret = editor->mapRectToScene(editor->property("cursorRectangle").toRectF());
+        QVERIFY(area.contains(caret));
+
+        // With the keyboard gone the rows are back, and the message is as typed.
+        day.back();
+        QVERIFY(day.sees("textClientName") && day.sees("textClientEmail"));
+        QCOMPARE(day.screen(), ScreenId::ContactUsEmailView);
+        day.cloud.answerWith("report_issue_to_tech_support", "sent");
+        day.scrollTo(day.sees("cmdContinue24") ? "cmdContinue24" : "cmdContinue16");
+        day.tap(day.sees("cmdContinue24") ? "cmdContinue24" : "cmdContinue16");
+        QVERIFY(day.cloud.lastRequest("report_issue_to_tech_support").text("pp6").endsWith(message));
     }
 
     void aPartnerGetsThroughTheIntakeForm()

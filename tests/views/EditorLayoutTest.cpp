@@ -45,6 +45,18 @@ private slots:
         QCOMPARE(placeNote(100, 143, 0.27, 44, false), (NoteBox{143, 0}));
     }
 
+    void aNoteAboveTheKeyboardKeepsARowAndStaysBelowTheToolbar()
+    {
+        // Room enough: the note goes where it is wanted and fills the room to 2 px above the keyboard.
+        QCOMPARE(noteAboveKeyboard(315, 49, 44, 44), (NoteBox{49, 264}));
+        // Landscape at font 24: 10 below the rating strip would leave less than a row, so the note goes
+        // higher.
+        QCOMPARE(noteAboveKeyboard(170, 173, 68, 68), (NoteBox{100, 68}));
+        // Font 40: not even a row fits below the toolbar, which the note never covers.
+        QCOMPARE(noteAboveKeyboard(146, 262, 116, 116), (NoteBox{116, 28}));
+        QCOMPARE(noteAboveKeyboard(100, 262, 116, 116), (NoteBox{116, 0}));
+    }
+
     void choicesStandCloserInLandscape()
     {
         QCOMPARE(landscapePitch(4), 44);

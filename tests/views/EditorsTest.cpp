@@ -558,6 +558,57 @@ private slots:
             QVERIFY(day.rect("textDescription").top() >= day.rect("ToolBar").bottom());
         }
     }
+
+    void theNoteBeingTypedLiesBetweenTheToolbarAndTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QSize>("window");
+        const struct {
+            const char *name;
+            QString category;
+            QString prompt;
+        } editors[]{{"rating, description and note", Lots, "Driveway:"},
+                    {"description and note", General, "Estimated Age:"},
+                    {"note", "Kitchen", "Kitchen Notes:"},
+                    {"check boxes and note", General, "Utilities On:"}};
+        for (const auto &editor : editors) {
+            for (const QSize window : {QSize(360, 640), QSize(844, 390)}) {
+                QTest::addRow("%s %dx%d", editor.name, window.width(), window.height())
+                    << editor.category << editor.prompt << window;
+            }
+        }
+    }
+
+    void theNoteBeingTypedLiesBetweenTheToolbarAndTheKeyboard()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, prompt);
+        QFETCH(QSize, window);
+        for (const int font : {10, 16, 24, 32, 40}) {
+            Workday day;
+            day.fontSize = font;
+            day.hasSoftKeyboard = true;
+            day.windowSize = window;
+            day.openNew();
+            day.editLine(category, prompt);
+            day.scrollTo("textNote");
+            day.tap("textNote");
+            day.type("Stained");
+            QCOMPARE(day.text("textNote"), "Stained");
+            // Where it lies now, over the fields above it, nothing covers it.
+            day.tap("textNote");
+            const QString at = QString("at font %1").arg(font);
+            const QRectF note = day.rect("textNote");
+            const qreal keyboardTop = day.window().height() - day.keyboard.height();
+            QVERIFY2(note.top() >= day.rect("ToolBar").bottom(), qPrintable(at));
+            QVERIFY2(note.bottom() <= keyboardTop, qPrintable(at));
+            // In landscape the keyboard covers where the note lay, but at the smallest font; so it moves up
+            // and takes all the room.
+            if (window.width() > window.height() && font >= 16)
+                QVERIFY2(note.bottom() == keyboardTop - 2, qPrintable(at));
+        }
+    }
 };
 
 QTEST_MAIN(EditorsTest)

@@ -11,13 +11,25 @@ FormPage {
 
     screen: view
     title: qsTr("Report an Issue")
+    pinned: view.rowsHidden
+
+    // The message's top in the form, below the form's margin, the card's padding and the rows above it.
+    readonly property real messageTop: Theme.margin + card.y + card.padding + message.y
+
+    Binding {
+        target: page.view
+        property: "messageBottom"
+        value: page.messageTop + message.height
+    }
 
     Card {
+        id: card
         Layout.fillWidth: true
         spacing: Theme.margin
 
         FormField {
             objectName: "textClientName"
+            visible: !page.view.rowsHidden
             captionName: "labelName"
             caption: qsTr("Your name")
             text: page.view.clientName
@@ -27,6 +39,7 @@ FormPage {
 
         FormField {
             objectName: "textClientEmail"
+            visible: !page.view.rowsHidden
             captionName: "labelEmail"
             caption: qsTr("Your e-mail address")
             text: page.view.clientEmail
@@ -37,7 +50,7 @@ FormPage {
 
         Paragraph {
             objectName: "labelEmailWarning"
-            visible: page.view.emailRefused
+            visible: page.view.emailRefused && !page.view.rowsHidden
             text: qsTr("Please enter a valid e-mail address, so that we can answer you.")
             color: Theme.danger
             font.pixelSize: page.fontSize
@@ -52,12 +65,21 @@ FormPage {
         }
 
         TextBox {
+            id: message
+
+            readonly property bool typing: editor.activeFocus
+
             objectName: "messageText"
             Layout.fillWidth: true
-            Layout.preferredHeight: 5 * Theme.controlHeight
+            // With the rows hidden it takes no more than the room above the keyboard.
+            Layout.preferredHeight: page.view.rowsHidden
+                                    ? Math.min(5 * Theme.controlHeight,
+                                               page.height - Theme.titleBarHeight - page.messageTop - Theme.gap)
+                                    : 5 * Theme.controlHeight
             font.pixelSize: page.fontSize
             placeholderText: qsTr("Describe the issue")
             onTextEdited: typed => page.view.messageText_changeHandler(typed)
+            onTypingChanged: page.view.messageText_focusHandler(typing)
         }
     }
 

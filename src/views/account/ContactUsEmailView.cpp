@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Device.h"
+#include "Keyboard.h"
 #include "cloud/CloudAccount.h"
 #include "cloud/StartData.h"
 #include "files/NativeDeviceInfo.h"
@@ -22,6 +23,27 @@ ContactUsEmailView::ContactUsEmailView()
         m_email = address;
         emit emailChanged();
     });
+    connect(&app().keyboard, &Keyboard::shown, this, &ContactUsEmailView::makeRoomForMessage);
+    connect(&app().keyboard, &Keyboard::hidden, this, [this] { setRowsHidden(false); });
+}
+
+void ContactUsEmailView::messageText_focusHandler(bool focused)
+{
+    m_messageFocused = focused;
+    // The keyboard may be up already, raised by the address.
+    makeRoomForMessage();
+}
+
+void ContactUsEmailView::makeRoomForMessage()
+{
+    if (app().keyboard.isUp() && m_messageFocused && m_messageBottom > size().height())
+        setRowsHidden(true);
+}
+
+void ContactUsEmailView::setRowsHidden(bool hidden)
+{
+    if (std::exchange(m_rowsHidden, hidden) != hidden)
+        emit rowsHiddenChanged();
 }
 
 void ContactUsEmailView::textClientEmail_changeHandler(const QString &text)

@@ -11,6 +11,8 @@ ScreenPage {
     property int largeFontSize: 24
     readonly property int fontSize: large ? largeFontSize : 16
     default property alias fields: form.content
+    // The form stands still at its top, for a field that takes all the room above the soft keyboard.
+    property bool pinned
 
     // Return was pressed.
     signal submitted()
@@ -21,6 +23,7 @@ ScreenPage {
     content: FormView {
         id: form
         anchors.fill: parent
+        contentHeight: page.pinned ? height : fullHeight
 
         Keys.onReturnPressed: page.submitted()
         Keys.onEnterPressed: page.submitted()

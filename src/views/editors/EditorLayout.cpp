@@ -33,6 +33,13 @@ NoteBox placeNote(int screenHeight, int top, double share, int rowHeight, bool a
     return {top, atLeastRow ? std::max(left, rowHeight) : std::max(left, 0)};
 }
 
+NoteBox noteAboveKeyboard(int screenHeight, int wanted, int ceiling, int rowHeight)
+{
+    const int bottom = screenHeight - 2;
+    const int top = std::max(std::min(wanted, bottom - rowHeight), ceiling);
+    return {top, std::max(bottom - top, 0)};
+}
+
 QList<QPoint> optionPlaces(int count, QSize display, int x0, int y0)
 {
     const int half = display.width() / 2;

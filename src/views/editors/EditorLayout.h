@@ -29,6 +29,10 @@ bool noteFits(int screenHeight, int top, int height, int rowHeight);
 /// The note at its own top: its share of the screen height, or the room left below it where that does not
 /// fit. `atLeastRow` keeps it one row high at the least.
 NoteBox placeNote(int screenHeight, int top, double share, int rowHeight, bool atLeastRow);
+/// Where a note goes that the soft keyboard would cover, the screen now ending at the keyboard's top: up to
+/// `wanted`, filling the room to 2 above the keyboard. It goes higher where that would leave it less than a
+/// row, but never above `ceiling`, the toolbar's foot.
+NoteBox noteAboveKeyboard(int screenHeight, int wanted, int ceiling, int rowHeight);
 
 /// The places of up to six option buttons below a note, in one to three columns. `display` is the whole
 /// drawing area, which decides between the tall and the wide arrangement.

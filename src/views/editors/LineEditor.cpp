@@ -254,19 +254,24 @@ int LineEditor::ratingWidth() const
 
 QRectF LineEditor::noteBox() const
 {
-    const qreal top = m_noteFlowTop;
-    const qreal stripTop = m_stripBox.top();
+    const int top = int(m_noteFlowTop);
     const int row = rowHeight();
     const int screenHeight = int(size().height());
-    const EditorLayout::NoteBox placed =
-        EditorLayout::placeNote(screenHeight, int(top), m_class.noteShare, row, m_class.noteAtLeastRow);
-    const bool covered =
-        !EditorLayout::noteFits(screenHeight, int(top), int(m_class.noteShare * screenHeight), row);
-    if (!noteKeyboardUp() || m_class.movedNoteGap < 0 || !covered)
-        return {0, qreal(placed.top), 0, qreal(placed.height)};
-    const int movedTop = (m_class.noteMovesToStrip ? int(stripTop) : row) + m_class.movedNoteGap;
-    const int height = screenHeight - movedTop - 2;
-    return {0, qreal(movedTop), 0, qreal(m_class.noteAtLeastRow ? std::max(height, row) : height)};
+    const auto placed = [&](int height) {
+        return EditorLayout::placeNote(height, top, m_class.noteShare, row, m_class.noteAtLeastRow);
+    };
+    EditorLayout::NoteBox note = placed(screenHeight);
+    if (noteKeyboardUp() && m_class.movedNoteGap >= 0) {
+        // Whether the keyboard covers the note follows from where the note lay before it came.
+        const EditorLayout::NoteBox before = placed(screenHeight + int(app().keyboard.height()));
+        if (!EditorLayout::noteFits(screenHeight, before.top, before.height, row)) {
+            const int wanted =
+                (m_class.noteMovesToStrip ? int(m_stripBox.top()) : row) + m_class.movedNoteGap;
+            // The toolbar lies at the top, one row high.
+            note = EditorLayout::noteAboveKeyboard(screenHeight, wanted, row, row);
+        }
+    }
+    return {0, qreal(note.top), 0, qreal(note.height)};
 }
 
 bool LineEditor::noteMovedUp() const
@@ -351,11 +356,11 @@ qreal LineEditor::choicesBottom() const
     return bottom;
 }
 
-qreal LineEditor::pictureTop() const
+qreal LineEditor::answersBottom() const
 {
     // The flow's top lies 5 below the prompt, the descriptions or the rating strip.
     const qreal answers = hasNote() ? noteBox().bottom() : m_noteFlowTop - 5;
-    return std::max(answers, choicesBottom()) + 4;
+    return std::max(answers, choicesBottom());
 }
 
 void LineEditor::Clear()

@@ -61,7 +61,7 @@ class LineEditor : public Screen {
     Q_PROPERTY(QRectF noteBox READ noteBox NOTIFY noteLayoutChanged)
     Q_PROPERTY(bool noteMovedUp READ noteMovedUp NOTIFY noteLayoutChanged)
     Q_PROPERTY(QList<QRectF> choicePlaces READ choicePlaces NOTIFY choiceLayoutChanged)
-    Q_PROPERTY(qreal choicesBottom READ choicesBottom NOTIFY choiceLayoutChanged)
+    Q_PROPERTY(qreal answersBottom READ answersBottom NOTIFY choiceLayoutChanged)
     Q_PROPERTY(qreal pictureTop READ pictureTop NOTIFY choiceLayoutChanged)
     Q_PROPERTY(int ratingWidth READ ratingWidth NOTIFY sizeChanged)
 
@@ -126,8 +126,10 @@ public:
     QList<QRectF> choicePlaces() const;
     /// The lowest edge of the choices; 0 without choices.
     qreal choicesBottom() const;
+    /// The lowest edge of the descriptions, the rating strip, the note and the choices.
+    qreal answersBottom() const;
     /// The picture lies below every answer.
-    qreal pictureTop() const;
+    qreal pictureTop() const { return answersBottom() + 4; }
 
     void setNoteFlowTop(qreal top);
     void setPromptBox(QRectF box);

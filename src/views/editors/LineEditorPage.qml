@@ -42,11 +42,12 @@ ScreenPage {
         cameraRight: toolbar.cameraRight
     }
 
-    // At a large font the choices may reach below the screen.
+    // At a large font the note or the choices may reach below the screen. A note moved up for the keyboard
+    // keeps to the screen, so the flow stands still at its top meanwhile.
     Flickable {
         id: content
         anchors.fill: parent
-        contentHeight: Math.max(height, page.view.choicesBottom + Theme.gap)
+        contentHeight: page.view.noteMovedUp ? height : Math.max(height, page.view.answersBottom + Theme.gap)
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
@@ -151,7 +152,8 @@ ScreenPage {
             NotePanel {
                 width: page.width
                 height: page.bodyHeight
-                z: 3
+                // A note moved up for the keyboard may lie over the descriptions, whose lists lie over it else.
+                z: page.view.noteMovedUp ? 5 : 3
                 view: page.view
             }
         }
