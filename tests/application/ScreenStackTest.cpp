@@ -117,6 +117,36 @@ private slots:
         QCOMPARE(driver.screenshot().pixelColor(380, 50), QColor(0x20, 0x40, 0x80));
     }
 
+    void aTouchLandsOnThePixelAimedAt_data()
+    {
+        // From the button's top-left corner, as a share of its width and height, then a pixel further.
+        QTest::addColumn<QPointF>("corner");
+        QTest::addColumn<QPointF>("nudge");
+        QTest::addColumn<bool>("hits");
+        QTest::newRow("inside the left edge") << QPointF(0, 0.5) << QPointF(1, 0) << true;
+        QTest::newRow("outside the left edge") << QPointF(0, 0.5) << QPointF(-1, 0) << false;
+        QTest::newRow("inside the top edge") << QPointF(0.5, 0) << QPointF(0, 1) << true;
+        QTest::newRow("outside the top edge") << QPointF(0.5, 0) << QPointF(0, -1) << false;
+        QTest::newRow("inside the right edge") << QPointF(1, 0.5) << QPointF(-1, 0) << true;
+        QTest::newRow("outside the right edge") << QPointF(1, 0.5) << QPointF(1, 0) << false;
+        QTest::newRow("inside the bottom edge") << QPointF(0.5, 1) << QPointF(0, -1) << true;
+        QTest::newRow("outside the bottom edge") << QPointF(0.5, 1) << QPointF(0, 1) << false;
+    }
+
+    void aTouchLandsOnThePixelAimedAt()
+    {
+        QFETCH(QPointF, corner);
+        QFETCH(QPointF, nudge);
+        QFETCH(bool, hits);
+        Driver driver;
+        driver.start();
+        driver.open(ScreenId::WarningMessageView, "Aim");
+        const QRectF button = driver.rect("cmdContinue");
+        driver.tapAt(button.topLeft() + QPointF(corner.x() * button.width(), corner.y() * button.height())
+                     + nudge);
+        QCOMPARE(driver.screen() != ScreenId::WarningMessageView, hits);
+    }
+
     void theDriverRefusesToTapWhatIsCovered()
     {
         Driver driver;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Lorvane.Custom
 import Lorvane.Skins
 import Lorvane.Views.Account
 
