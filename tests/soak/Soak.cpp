@@ -14,6 +14,7 @@
 #include "Screen.h"
 #include "cloud/StartData.h"
 #include "files/WSFileAssistant.h"
+#include "model/Opening.h"
 #include "model/Saving.h"
 #include "settings/ProgramSettings.h"
 
@@ -22,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -67,7 +69,7 @@ public:
         else if (roll < 52)
             doubleTapSomething();
         else if (roll < 60)
-            type(randomText());
+            typeSomething();
         else if (roll < 66)
             back();
         else if (roll < 71)
@@ -182,11 +184,38 @@ private:
         }
     }
 
+    static bool takesText(QQuickItem *item)
+    {
+        const QList<QQuickItem *> parts = shownItems(item);
+        return std::ranges::any_of(
+            parts, [](const QQuickItem *part) { return part->flags() & QQuickItem::ItemAcceptsInputMethod; });
+    }
+
+    /// Into the field that has the focus, or else first into one of the fields in view. Now and then the
+    /// inspector is called away while the words are still in the field.
+    void typeSomething()
+    {
+        const QQuickItem *focus = window().activeFocusItem();
+        if (!focus || !(focus->flags() & QQuickItem::ItemAcceptsInputMethod)) {
+            QList<QQuickItem *> fields = reachable();
+            fields.removeIf([](QQuickItem *item) { return !takesText(item); });
+            if (!fields.isEmpty()) {
+                QQuickItem *chosen = fields.at(pick(int(fields.size())));
+                g_where += " in " + chosen->objectName();
+                tapAt(unclippedRect(chosen).center());
+            }
+        }
+        type(randomText());
+        if (pick(3) == 0)
+            deactivate();
+    }
+
     QString randomText()
     {
         static const QString letters = "abcdefghijklmnopqrstuvwxyz ABCXYZ 0123456789 .,-:/\"'&<>";
-        // A form that asks for an address lets the session on only with one.
-        if (pick(6) == 0)
+        // A field that asks for an e-mail address lets the session on only with one.
+        const QQuickItem *field = window().activeFocusItem();
+        if (field && field->objectName().contains("email", Qt::CaseInsensitive) && pick(2) == 0)
             return "someone@example.com";
         QString text;
         for (int length = 1 + pick(12); length > 0; --length)
@@ -273,8 +302,10 @@ private:
         m_failures = 0;
         app().settings().coverPagePhoto = pick(2) == 0;
         app().settings().SaveProgramSettings();
-        openFile(inspections.at(pick(int(inspections.size()))));
-        open(ScreenId::ChooseCategoryViewV8);
+        // As the file screens do; one that cannot be opened has said why on the warning screen.
+        if (openInspectionFile(inspections.at(pick(int(inspections.size()))))
+            && openLibraryFromDevice() == OpenProgress::Ready)
+            open(ScreenId::ChooseCategoryViewV8);
     }
 
     /// The inspection and the library as the model holds them.
@@ -310,6 +341,19 @@ private:
         }
     }
 
+    /// The whole document but the parts that hold no answer, which opening drops and only the next save
+    /// leaves out of the file.
+    static QByteArray answersOf(const XmlElement &document)
+    {
+        document.removeChildren("inspection_plain_text");
+        document.removeChildren("company_information");
+        for (const XmlElement &diagram : document.children("template/vx_diagram_list/vx_diagram")) {
+            if (diagram.children("vx_diagram_fragments/vx_df").empty())
+                diagram.remove();
+        }
+        return document.toBytes();
+    }
+
     /// A save that failed here has told the inspector so; one that failed before must be tried again. An
     /// inspection that has no file yet needs one only once it holds a change.
     void compareWithFile(bool changed)
@@ -318,7 +362,7 @@ private:
         const XmlElement saved = XmlElement::parse(file(open.g_openFileName));
         // Read back as the file is, since an empty text prints differently before and after.
         const XmlElement held = XmlElement::parse(open.g_inspectionXML.toBytes());
-        if (saved ? saved.toBytes() == held.toBytes() : !changed)
+        if (saved ? answersOf(saved) == answersOf(held) : !changed)
             return;
         if (m_inspectionUnsaved && m_inspectionTried)
             return;
