@@ -419,5 +419,7 @@ int main(int argc, char *argv[])
                     session.m_untriedAfterFailure);
     for (auto visits = session.m_visits.cbegin(); visits != session.m_visits.cend(); ++visits)
         std::printf("soak: %6d steps on %s\n", visits.value(), qPrintable(visits.key()));
+    // The leak checker ends the program before the buffers would be written out.
+    std::fflush(stdout);
     return 0;
 }
