@@ -122,13 +122,16 @@ void Driver::tapAt(QPointF position)
 
 void Driver::doubleTap(const Target &target)
 {
-    const auto position = touchPoint(target);
-    if (!position)
-        return;
-    pauseBeforePressAt(*position);
+    if (const auto position = touchPoint(target))
+        doubleTapAt(*position);
+}
+
+void Driver::doubleTapAt(QPointF position)
+{
+    pauseBeforePressAt(position);
     for (const auto state :
          {QEventPoint::Pressed, QEventPoint::Released, QEventPoint::Pressed, QEventPoint::Released}) {
-        touch(state, *position);
+        touch(state, position);
         clock.advance(FingerDown);
         drainEvents();
     }

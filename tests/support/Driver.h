@@ -48,6 +48,7 @@ public:
     void tap(const Target &target);
     void tapAt(QPointF position);
     void doubleTap(const Target &target);
+    void doubleTapAt(QPointF position);
     void hold(const Target &target, Clock::Duration time);
     void drag(QPointF from, QPointF to);
     /// Across the middle of the window.
