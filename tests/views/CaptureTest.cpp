@@ -262,6 +262,34 @@ private slots:
         QVERIFY(!app().picture.g_takingCoverPagePhoto);
     }
 
+    void aWarningOverTheCoverPhotoLeavesItTheCoverPhoto()
+    {
+        Photographer day;
+        day.openNew();
+        day.open(ScreenId::EditCoverPageView);
+        // The photo is stored, but the inspection cannot be saved with it.
+        day.storage.fails = [](FlakyStorage::Step step, const QString &name) {
+            return step == FlakyStorage::Step::Write && !name.endsWith(".jpg");
+        };
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write .*Test.inspx"));
+        day.tap("cmdPhotoLibrary");
+        day.tap("photo0");
+        day.wait(1s);
+        QCOMPARE(day.screen(), ScreenId::WarningMessageView);
+
+        day.storage.fails = [](FlakyStorage::Step, const QString &) { return false; };
+        day.back();
+        QCOMPARE(day.screen(), ScreenId::EditPictureView);
+        QVERIFY(day.sees("imagePicture"));
+        QVERIFY(!day.sees("customRotatePictureV8")); // Only a line's picture turns.
+        day.tap("cmdClosePicture");
+        day.wait(200ms);
+        QCOMPARE(day.screen(), ScreenId::EditCoverPageView);
+        QVERIFY(day.sees("coverPhoto"));
+        QVERIFY(!app().picture.g_takingCoverPagePhoto);
+    }
+
     void coverTextsGoIntoTheDocument()
     {
         Photographer day;

@@ -80,7 +80,8 @@ void EditPictureView::left()
 {
     m_capture.dismiss();
     saveCurrentSettings();
-    app().picture.g_takingCoverPagePhoto = false;
+    // The mode stays: a screen that covers this one, such as a failed save's warning, brings it back made
+    // anew from the same flag. The ways out clear it, and so do the capture hub and the category list.
 }
 
 CategoryLinePiece EditPictureView::piece() const
