@@ -96,6 +96,7 @@ public:
             findTheWayHome();
         if (!m_signedIn.isEmpty())
             ++m_signedOutSteps;
+        countSupportMessages();
     }
 
     /// Starts the storage's failures, which fail only the steps that the session orders.
@@ -126,6 +127,15 @@ public:
 
 private:
     int pick(int count) { return std::uniform_int_distribution(0, count - 1)(m_random); }
+
+    /// The support message's send screen goes as soon as the service has its message, within the step that
+    /// opened it, so it is counted by the messages that reached the service.
+    void countSupportMessages()
+    {
+        const auto sent = std::ranges::count(cloud.requests, QStringLiteral("report_issue_to_tech_support"),
+                                             &ServiceRequest::exchange);
+        m_visits["ContactUsEmailViewSend"] += int(sent - std::exchange(m_supportMessages, sent));
+    }
 
     QString screenName() const { return QVariant::fromValue(screen()).toString(); }
 
@@ -205,7 +215,14 @@ private:
                 tapAt(unclippedRect(chosen).center());
             }
         }
-        type(randomText());
+        const QQuickItem *field = window().activeFocusItem();
+        if (field && field->objectName().contains("email", Qt::CaseInsensitive) && pick(2) == 0) {
+            // A field that asks for an e-mail address lets the session on only with one alone in it.
+            key(Qt::Key_A, Qt::ControlModifier);
+            type("someone@example.com");
+        } else {
+            type(randomText());
+        }
         if (pick(3) == 0)
             deactivate();
     }
@@ -213,10 +230,6 @@ private:
     QString randomText()
     {
         static const QString letters = "abcdefghijklmnopqrstuvwxyz ABCXYZ 0123456789 .,-:/\"'&<>";
-        // A field that asks for an e-mail address lets the session on only with one.
-        const QQuickItem *field = window().activeFocusItem();
-        if (field && field->objectName().contains("email", Qt::CaseInsensitive) && pick(2) == 0)
-            return "someone@example.com";
         QString text;
         for (int length = 1 + pick(12); length > 0; --length)
             text += letters.at(pick(int(letters.size())));
@@ -366,21 +379,17 @@ private:
             return;
         if (m_inspectionUnsaved && m_inspectionTried)
             return;
-        if (m_inspectionUnsaved) {
-            ++m_untriedAfterFailure;
-            return;
-        }
-        brokenPromise("the file lacks what the model held at a deactivation");
+        brokenPromise(m_inspectionUnsaved ? "a save that had failed was not tried again at a deactivation"
+                                          : "the file lacks what the model held at a deactivation");
     }
 
 public:
     /// How many steps began on each screen.
     QMap<QString, int> m_visits;
-    /// Deactivations whose file lacked answers after an earlier save had failed, and no save tried again.
-    int m_untriedAfterFailure = 0;
 
 private:
     std::mt19937 m_random;
+    qsizetype m_supportMessages = 0;
     FlakyStorage::Step m_failingStep = FlakyStorage::Step::Open;
     int m_failures = 0;
     /// The last write of the open inspection failed, and nothing has replaced its file since.
@@ -414,9 +423,6 @@ int main(int argc, char *argv[])
         session.step(number);
     session.findTheWayHome();
     std::printf("soak: %d steps of session %u kept every promise.\n", steps, seed);
-    if (session.m_untriedAfterFailure > 0)
-        std::printf("soak: %d deactivations found a failed save not tried again.\n",
-                    session.m_untriedAfterFailure);
     for (auto visits = session.m_visits.cbegin(); visits != session.m_visits.cend(); ++visits)
         std::printf("soak: %6d steps on %s\n", visits.value(), qPrintable(visits.key()));
     // The leak checker ends the program before the buffers would be written out.
