@@ -23,8 +23,11 @@ private slots:
                                << "a\r\rb"
                                << "a\n\nb";
         QTest::newRow("own quotes") << "\"as is\""
-                                    << "\"as is\""
-                                    << "as is";
+                                    << "\"\"as is\"\""
+                                    << "\"as is\"";
+        QTest::newRow("two quotes") << "\"\""
+                                    << "\"\"\"\""
+                                    << "\"\"";
         QTest::newRow("one quote") << "\""
                                    << "\""
                                    << "\"";

@@ -467,6 +467,32 @@ private slots:
         QCOMPARE(day.line(Lots, "Driveway:")->desc, "[B] Doubled");
     }
 
+    void textsInDoubleQuotesReadBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a quoted word") << "\"As is\"";
+        QTest::newRow("two quotes alone") << "\"\"";
+        QTest::newRow("quotes at both ends only") << "\"Left\" and \"right\"";
+        QTest::newRow("a quote and a closing blank") << "\"Left ";
+        QTest::newRow("one quote") << "\"";
+    }
+
+    void textsInDoubleQuotesReadBackAsTyped()
+    {
+        QFETCH(QString, typed);
+        Workday day;
+        day.openNew();
+        day.editLine(Lots, "Driveway:");
+        day.fill("textDescription", typed);
+        day.fill("textNote", typed);
+        day.back();
+        day.background();
+
+        day.openFile("Test.inspx");
+        QCOMPARE(day.line(Lots, "Driveway:")->desc, typed);
+        QCOMPARE(day.line(Lots, "Driveway:")->note, typed);
+    }
+
     void aClearTheLineRefusesChangesNothing()
     {
         Workday day;

@@ -41,6 +41,11 @@ QStringView withoutLeadingBlanks(QStringView text)
     return text;
 }
 
+bool isQuoted(const QString &text)
+{
+    return text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
+}
+
 } // namespace
 
 QString cleanStringForFileSave(QStringView text)
@@ -56,7 +61,8 @@ QString cleanMultiLineStringForSave(QStringView text)
 
 QString cleanStringForXMLSave(const QString &text)
 {
-    if (!text.isEmpty() && (needsQuotes(text.front()) || needsQuotes(text.back())))
+    // A text that is itself in quotes gets a pair of its own, or reading would take its quotes off.
+    if (!text.isEmpty() && (needsQuotes(text.front()) || needsQuotes(text.back()) || isQuoted(text)))
         return u'"' + text + u'"';
     return text;
 }
@@ -73,8 +79,7 @@ QString storedSingleLine(QStringView text)
 
 QString uncleanStringForXMLOpen(const QString &text)
 {
-    const bool quoted = text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
-    QString plain = quoted ? text.sliced(1, text.size() - 2) : text;
+    QString plain = isQuoted(text) ? text.sliced(1, text.size() - 2) : text;
     if (plain.contains(u'\r') && !isAppleDevice())
         plain.replace(u'\r', u'\n');
     return plain;

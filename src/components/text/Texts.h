@@ -11,7 +11,8 @@ namespace WSUtils {
 QString cleanStringForFileSave(QStringView text);
 /// Each CR and each LF becomes one CR, so CR LF becomes two. Cuts the text to 150,002 characters.
 QString cleanMultiLineStringForSave(QStringView text);
-/// Puts a text that begins or ends with a blank, CR or LF into double quotes.
+/// Puts a text that begins or ends with a blank, CR or LF, or that is itself in double quotes, into double
+/// quotes.
 QString cleanStringForXMLSave(const QString &text);
 
 /// All three steps, for a text that may hold several lines.
