@@ -166,7 +166,7 @@ void Driver::swipe(Screen::Swipe way)
     drag(centre - half, centre + half);
 }
 
-void Driver::scrollTo(const Target &target)
+bool Driver::seek(const Target &target)
 {
     // A list makes only the rows near its view, so the target may not exist yet.
     QList<QPointer<QQuickItem>> lists;
@@ -180,7 +180,12 @@ void Driver::scrollTo(const Target &target)
                 settle();
         }
     }
+    return sees(target);
+}
 
+void Driver::scrollTo(const Target &target)
+{
+    seek(target);
     const QQuickItem &found = item(target);
     for (QQuickItem *outer = found.parentItem(); outer; outer = outer->parentItem()) {
         const QRectF place = found.mapRectToItem(outer, {{}, found.size()});

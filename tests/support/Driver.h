@@ -55,6 +55,9 @@ public:
     void swipe(Screen::Swipe way);
     /// Scrolls whichever list or form holds the target until it is in view.
     void scrollTo(const Target &target);
+    /// Scrolls the lists and forms in view until the target is there; false, and no failure, if it is
+    /// nowhere.
+    bool seek(const Target &target);
 
     // The single steps of a gesture; they take no time.
     void press(const Target &target);

@@ -1,0 +1,862 @@
+// The journeys: short walks with a known end, on the screens where answers are given. Each records what it
+// gave in the oracle, leaves by one of the roads out, and ends with a deactivation that checks the files.
+
+#include "Session.h"
+
+#include "ItemSearch.h"
+
+#include "model/CategoryLine.h"
+#include "model/Library.h"
+#include "model/LibraryList.h"
+#include "model/Opening.h"
+#include "settings/ProgramSettings.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Constants;
+
+namespace {
+
+bool isEditor(ScreenId id)
+{
+    return id >= ScreenId::lineEditQA1RN && id <= ScreenId::lineEditElectronicSignature;
+}
+
+QString nameOf(Session::Leave road)
+{
+    static const char *const names[]{
+        "the back key",    "Next",           "Previous",        "a swipe",  "home",
+        "the picture hub", "a deactivation", "a turn and back", "a restart"};
+    return names[int(road)];
+}
+
+/// The field of a line editor that shows the line's field.
+QString fieldTarget(const QString &field, bool signature)
+{
+    if (field == "desc")
+        return signature ? "textDescription2" : "textDescription";
+    if (field == "desc2")
+        return "textDescription2";
+    if (field == "desc3")
+        return "textDescription3";
+    return field == "note" ? "textNote" : QString();
+}
+
+QObject *front()
+{
+    return app().g_CurrentViewInContext.data();
+}
+
+} // namespace
+
+QString Session::token()
+{
+    static const QStringList words{"brick", "stained", "worn", "cracked", "loose", "new", "dry", "north"};
+    return QString("q%1t%2 %3").arg(m_seed).arg(++m_tokens).arg(pickOf(words));
+}
+
+Input Session::input(Input::Place place, const QString &field, const QString &value)
+{
+    Input made{.place = place, .field = field, .value = value};
+    made.file = app().inspection.g_openFileName;
+    made.given = QString("on %1 at step %2").arg(screenName()).arg(m_step);
+    made.step = m_step;
+    return made;
+}
+
+QString Session::categoryOf(const CategoryLine &line) const
+{
+    for (const auto &category : app().inspection.g_aCategoryList) {
+        if (std::ranges::any_of(category->lines, [&](const auto &each) { return each.get() == &line; }))
+            return category->categoryName;
+    }
+    const auto &selected = app().inspection.g_selectedCategory;
+    return selected ? selected->categoryName : QString();
+}
+
+Input Session::lineInput(const CategoryLine &line, const QString &field, const QString &value)
+{
+    Input made = input(Input::Place::Line, field, value);
+    made.category = categoryOf(line);
+    made.prompt = line.prompt;
+    return made;
+}
+
+void Session::give(Input input)
+{
+    m_journeyInputs.append(input);
+    m_oracle.give(std::move(input));
+}
+
+bool Session::touchable(const Target &target)
+{
+    const auto reached = [&] {
+        QQuickItem *item = sees(target) ? findItem(window().contentItem(), target) : nullptr;
+        if (!item || !item->isEnabled())
+            return false;
+        const QRectF inView = unclippedRect(item);
+        const QQuickItem *hit =
+            inView.isEmpty() ? nullptr : touchableAt(window().contentItem(), inView.center());
+        return hit && (hit == item || item->isAncestorOf(hit) || hit->isAncestorOf(item));
+    };
+    if (reached())
+        return true;
+    if (!seek(target))
+        return false;
+    scrollTo(target);
+    return reached();
+}
+
+bool Session::touch(const Target &target)
+{
+    if (!touchable(target))
+        return false;
+    begin("a journey taps " + target.name);
+    tap(target);
+    return true;
+}
+
+bool Session::fillField(const Target &field, const QString &text)
+{
+    if (!touchable(field))
+        return false;
+    begin(QString("a journey types \"%1\" into %2").arg(text, field.name));
+    fill(field, text);
+    return true;
+}
+
+void Session::journey()
+{
+    m_journeyInputs.clear();
+    m_journeyEnded = false;
+    if (!intoTheInspection())
+        return;
+    playJourney();
+    // One that found no way on from where it came leaves from there.
+    if (!m_journeyEnded && screen() != ScreenId::MainHomeView)
+        leaveBy({Leave::BackKey, Leave::Deactivation});
+}
+
+void Session::playJourney()
+{
+    const int roll = pick(100);
+    if (roll < 34)
+        lineJourney();
+    else if (roll < 40)
+        signatureJourney();
+    else if (roll < 45)
+        disclaimerJourney();
+    else if (roll < 49)
+        techNoteJourney();
+    else if (roll < 54)
+        finalCommentsJourney();
+    else if (roll < 61)
+        costEstimateJourney();
+    else if (roll < 70)
+        phraseListJourney();
+    else if (roll < 80)
+        markupJourney();
+    else if (roll < 85)
+        coverPageJourney();
+    else if (roll < 90)
+        settingsJourney();
+    else
+        visitJourney();
+}
+
+bool Session::intoTheInspection()
+{
+    begin("a journey sets out from home");
+    findTheWayHome();
+    if (path().size() > 1 || screen() != ScreenId::MainHomeView)
+        return false;
+    if (app().inspection.g_openFileName.isEmpty() || app().inspection.g_aCategoryList.empty())
+        openAnInspection();
+    return !app().inspection.g_openFileName.isEmpty() && !app().inspection.g_aCategoryList.empty();
+}
+
+std::shared_ptr<Category> Session::someCategory()
+{
+    QList<std::shared_ptr<Category>> found;
+    const auto &all = app().inspection.g_aCategoryList;
+    for (const auto &category : all) {
+        const auto named = std::ranges::count(all, category->categoryName, &Category::categoryName);
+        if (named == 1 && !category->isCoverPage() && !category->lines.empty())
+            found.append(category);
+    }
+    return found.isEmpty() ? nullptr : pickOf(found);
+}
+
+std::shared_ptr<CategoryLine> Session::someLine(const std::function<bool(const CategoryLine &)> &fits)
+{
+    QList<std::shared_ptr<CategoryLine>> found;
+    const auto &all = app().inspection.g_aCategoryList;
+    for (const auto &category : all) {
+        if (std::ranges::count(all, category->categoryName, &Category::categoryName) != 1)
+            continue;
+        for (const auto &line : category->lines) {
+            const bool shown = line->showOnScreen && line->flexType != FLEX_LINE_TYPE_UNKNOWN
+                               && !line->prompt.trimmed().isEmpty();
+            const auto same = std::ranges::count_if(category->lines, [&](const auto &other) {
+                return other->prompt.trimmed() == line->prompt.trimmed();
+            });
+            if (shown && same == 1 && fits(*line))
+                found.append(line);
+        }
+    }
+    return found.isEmpty() ? nullptr : pickOf(found);
+}
+
+/// Through the category editor's row now and then, else by the short cut.
+bool Session::openEditorOf(const CategoryLine &line)
+{
+    begin("a journey opens the editor of " + line.prompt);
+    const QString name = categoryOf(line);
+    const QString prompt = line.prompt;
+    const int ordinal = line.iOrdinal;
+    selectCategory(name);
+    const Target row = Target("lineRow").showing(prompt).part(Target("groupPrompt"));
+    if (pick(3) == 0) {
+        open(ScreenId::EditCategoryView);
+        touch(row);
+    }
+    const auto opened = [&] {
+        const auto &selected = app().inspection.g_selectedLine;
+        return isEditor(screen()) && selected && selected->prompt == prompt
+               && app().inspection.g_selectedCategory->categoryName == name;
+    };
+    if (!opened()) {
+        selectCategory(name);
+        if (!category(name)->showLine(ordinal, true))
+            return false;
+        settle();
+    }
+    return opened();
+}
+
+void Session::lineJourney()
+{
+    const auto line = someLine(
+        [](const CategoryLine &each) { return each.flexType != FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE; });
+    if (!line)
+        return;
+    ++m_journeys["in a line editor"];
+    if (!openEditorOf(*line))
+        return;
+    const std::shared_ptr<CategoryLine> opened = app().inspection.g_selectedLine;
+    for (int answers = 1 + pick(3); answers > 0 && isEditor(screen()); --answers)
+        answerSomething(*opened);
+    leaveEditor(*opened);
+}
+
+void Session::answerSomething(const CategoryLine &line)
+{
+    if (app().inspection.g_selectedLine.get() != &line)
+        return;
+    const QString category = categoryOf(line);
+    const QString prompt = line.prompt;
+    QStringList choices;
+    for (const char *field : {"textDescription", "textDescription2", "textDescription3", "textNote"}) {
+        if (sees(field))
+            choices.append(field);
+    }
+    for (int box = 1; box <= 8; ++box) {
+        if (sees(QString("rating%1").arg(box)))
+            choices.append(QString("rating%1").arg(box));
+        if (sees(QString("opt%1").arg(box)))
+            choices.append(QString("opt%1").arg(box));
+    }
+    const int roll = pick(100);
+    if (roll < 4 && touchable("cmdClearV8")) {
+        touch("cmdClearV8");
+        if (touch("cmdClearConfirm"))
+            m_oracle.take(
+                [&](const Input &input) {
+                    return input.file == app().inspection.g_openFileName && input.category == category
+                           && input.prompt == prompt;
+                },
+                QString("the line cleared at step %1").arg(m_step));
+        return;
+    }
+    if (roll < 6 && touchable("cmdDeleteV8")) {
+        touch("cmdDeleteV8");
+        if (touch("cmdDeleteConfirm"))
+            m_oracle.take(
+                [&](const Input &input) {
+                    return input.file == app().inspection.g_openFileName && input.category == category
+                           && input.prompt == prompt;
+                },
+                QString("the line deleted at step %1").arg(m_step));
+        return;
+    }
+    if (choices.isEmpty())
+        return;
+    const QString chosen = pickOf(choices);
+    if (chosen.startsWith("text")) {
+        const QString field = chosen == "textNote"          ? "note"
+                              : chosen == "textDescription" ? "desc"
+                                                            : "desc" + chosen.right(1);
+        // Now and then the field is emptied instead.
+        const QString text = pick(10) == 0 ? QString() : token();
+        if (!fillField(Target(chosen), text))
+            return;
+        if (field.startsWith("desc"))
+            m_oracle.take(
+                [&](const Input &input) {
+                    return input.file == app().inspection.g_openFileName && input.category == category
+                           && input.prompt == prompt && input.field.startsWith("rating");
+                },
+                QString("a description typed at step %1, which may bring its default rating").arg(m_step));
+        give(lineInput(line, field, text));
+    } else if (chosen.startsWith("rating")) {
+        const bool selected = item(chosen + "Rect").opacity() == 1.0;
+        if (touch(Target(chosen)))
+            give(lineInput(line, chosen, selected ? "0" : "1"));
+    } else {
+        const bool marked = item(chosen).property("marked").toBool();
+        const int box = chosen.mid(3).toInt();
+        const bool options =
+            screen() == ScreenId::lineEditOptionList || screen() == ScreenId::lineEditOptionListNote;
+        if (options && marked)
+            return; // A tap on the choice made takes it back, which the record does not follow.
+        if (touch(Target(chosen)))
+            give(options ? lineInput(line, "option", QString::number(box - 1))
+                         : lineInput(line, QString("check%1").arg(box), marked ? "0" : "1"));
+    }
+}
+
+void Session::leaveEditor(const CategoryLine &)
+{
+    QList<Leave> roads{Leave::BackKey, Leave::Next,         Leave::Previous, Leave::Swipe,
+                       Leave::Home,    Leave::Deactivation, Leave::Turn,     Leave::Restart};
+    if (touchable("cmdTakePictureV8") || touchable("cmdCameraRollV8"))
+        roads.append(Leave::PictureHub);
+    leaveBy(roads);
+}
+
+void Session::leaveBy(const QList<Leave> &roads)
+{
+    const Leave road = pickOf(roads);
+    begin("a journey leaves by " + nameOf(road));
+    switch (road) {
+    case Leave::BackKey:
+        back();
+        break;
+    case Leave::Next:
+        if (!touch("actionBarCmdNext") && !touch("actionBarCmdComplete") && !touch("cmdClose")
+            && !touch("cmdDone") && !touch("cmdClosePicture") && !touch("cmdSave"))
+            back();
+        break;
+    case Leave::Previous:
+        swipe(Screen::Swipe::Right);
+        break;
+    case Leave::Swipe:
+        swipe(Screen::Swipe::Left);
+        break;
+    case Leave::Home:
+        findTheWayHome();
+        break;
+    case Leave::PictureHub:
+        if (touch("cmdTakePictureV8") || touch("cmdCameraRollV8")) {
+            // The camera or the picker opens; the inspector changes their mind.
+            camera.dismiss();
+            photoLibrary.dismiss();
+            settle();
+            begin("a journey leaves the picture hub");
+            back();
+        }
+        break;
+    case Leave::Turn:
+        resize(window().size().transposed());
+        begin("a journey turns back out");
+        back();
+        break;
+    case Leave::Deactivation:
+    case Leave::Restart:
+        break;
+    }
+    m_oracle.road(QString("%1 at step %2").arg(nameOf(road)).arg(m_step));
+    endJourney(road);
+}
+
+void Session::endJourney(Leave road)
+{
+    m_journeyEnded = true;
+    begin("a journey ends with a deactivation");
+    deactivate();
+    if (road == Leave::Restart) {
+        const QString inspection = app().inspection.g_openFileName;
+        begin("a journey restarts the app");
+        m_unsaved.clear();
+        start();
+        checkAfterCrash();
+        if (!m_signedIn.isEmpty() || inspection.isEmpty())
+            return;
+        if (!QFile::exists(storage.path(inspection)))
+            return;
+        begin("a journey opens " + inspection + " again");
+        if (!openInspectionFile(inspection) || openLibraryFromDevice() != OpenProgress::Ready)
+            brokenPromise(inspection + " does not open again after a restart");
+        open(ScreenId::ChooseCategoryViewV8);
+        checkShown(m_journeyInputs);
+    } else if (pick(4) == 0) {
+        checkShown(m_journeyInputs);
+    }
+}
+
+void Session::checkShown(const QList<Input> &inputs)
+{
+    for (const Input &input : inputs) {
+        if (input.file != app().inspection.g_openFileName || !m_oracle.holds(input))
+            continue;
+        QString shown;
+        QString where;
+        if (input.place == Input::Place::Line && !fieldTarget(input.field, false).isEmpty()) {
+            const auto line = someLine([&](const CategoryLine &each) {
+                return categoryOf(each) == input.category && each.prompt == input.prompt;
+            });
+            begin("a check opens the editor of " + input.prompt);
+            if (!line || !openEditorOf(*line))
+                continue;
+            const QString field = fieldTarget(input.field, screen() == ScreenId::lineEditElectronicSignature);
+            if (!sees(field))
+                continue;
+            shown = text(field);
+            where = "its editor";
+        } else if (input.place == Input::Place::Category && input.field == "cat_disc") {
+            if (!someCategory())
+                continue;
+            begin("a check opens the disclaimer of " + input.category);
+            selectCategory(input.category);
+            open(ScreenId::EditNoteView, "Disclaimer");
+            shown = text("textNote");
+            where = "the disclaimer";
+        } else if (input.place == Input::Place::Inspection && input.field.startsWith("cp_")) {
+            begin("a check opens the cover page");
+            open(ScreenId::EditCoverPageView);
+            const char *field = input.field == "cp_address" ? "textAddress" : "textPreparedFor";
+            if (!sees(field))
+                continue;
+            shown = text(field);
+            where = "the cover page";
+        } else {
+            continue;
+        }
+        if (shown != input.value)
+            brokenPromise(QString("%1 shows \"%2\" where the record has %3, given %4; since then: %5")
+                              .arg(where, shown, input.describe(), input.given, input.road.join(", ")));
+        begin("a check goes back");
+        back();
+    }
+}
+
+void Session::signatureJourney()
+{
+    const auto line = someLine(
+        [](const CategoryLine &each) { return each.flexType == FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE; });
+    if (!line)
+        return;
+    ++m_journeys["on the signature"];
+    if (!openEditorOf(*line) || screen() != ScreenId::lineEditElectronicSignature)
+        return;
+    const std::shared_ptr<CategoryLine> live = app().inspection.g_selectedLine;
+    bool drawn = false;
+    if (touchable("labelSignatureBox")) {
+        begin("a journey signs");
+        const QRectF pad = rect("labelSignatureBox");
+        pressAt(pad.topLeft() + QPointF(10, 10));
+        for (int point = 1; point < 14 + pick(8); ++point)
+            moveTo(pad.topLeft() + QPointF(10 + point * 12, 10 + (point % 2) * 20));
+        release();
+        drawn = true;
+    }
+    // The name is kept as it is typed; the drawing only by Save and Next, as the other roads cancel it.
+    if (pick(2) && fillField("textDescription2", token()))
+        give(lineInput(*live, "desc", text("textDescription2")));
+    if (pick(2) == 0) {
+        leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Turn, Leave::Restart});
+        return;
+    }
+    if (touch(pick(2) ? "cmdSave" : "actionBarCmdNext") && drawn)
+        give(lineInput(*live, "signature", "signed"));
+    leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Restart});
+}
+
+/// Of the selected category, through the category editor now and then.
+void Session::openCategoryScreen(const std::shared_ptr<Category> &category, const char *button, ScreenId id,
+                                 const QVariant &data)
+{
+    begin(
+        QString("a journey opens %1 of %2").arg(QVariant::fromValue(id).toString(), category->categoryName));
+    selectCategory(category->categoryName);
+    if (pick(2) == 0) {
+        open(ScreenId::EditCategoryView);
+        touch(button);
+    }
+    if (screen() != id)
+        open(id, data);
+}
+
+void Session::disclaimerJourney()
+{
+    const auto category = someCategory();
+    if (!category)
+        return;
+    ++m_journeys["on a disclaimer"];
+    openCategoryScreen(category, "cmdDisclaimerV8", ScreenId::EditNoteView, "Disclaimer");
+    if (screen() != ScreenId::EditNoteView)
+        return;
+    const QString text = token();
+    if (!fillField("textNote", text))
+        return;
+    Input given = input(Input::Place::Category, "cat_disc", text);
+    given.category = category->categoryName;
+    give(given);
+    leaveBy({Leave::BackKey, Leave::Next, Leave::Deactivation, Leave::Turn, Leave::Restart, Leave::Home});
+}
+
+void Session::techNoteJourney()
+{
+    const auto category = someCategory();
+    if (!category)
+        return;
+    ++m_journeys["on a tech note"];
+    openCategoryScreen(category, "cmdTechNoteV8", ScreenId::TechNoteView, {});
+    if (screen() != ScreenId::TechNoteView || !touch("cmdEdit"))
+        return;
+    const QString text = token();
+    if (!fillField("textTechNoteText", text))
+        return;
+    // Categories may share a note, so what another one was given is no longer known.
+    const QString inspection = app().inspection.g_openFileName;
+    m_oracle.take(
+        [&](const Input &each) {
+            return each.place == Input::Place::TechNote && each.document == inspection;
+        },
+        QString("a tech note typed at step %1").arg(m_step));
+    Input given = input(Input::Place::TechNote, "tn_note", text);
+    given.file = app().library.g_openLibraryName;
+    given.document = inspection;
+    given.category = category->categoryName;
+    given.list = category->techNoteNumber;
+    give(given);
+    leaveBy({Leave::BackKey, Leave::Next, Leave::Deactivation, Leave::Turn, Leave::Restart});
+}
+
+void Session::finalCommentsJourney()
+{
+    ++m_journeys["on the final comments"];
+    begin("a journey opens the final comments");
+    open(ScreenId::EditFCandPNView);
+    const bool privateNotes = pick(2) == 0;
+    if (screen() != ScreenId::EditFCandPNView
+        || !touch(privateNotes ? "optPrivateNotes" : "optFinalComments"))
+        return;
+    const QString text = token();
+    if (!fillField("textNote", text))
+        return;
+    give(input(Input::Place::Inspection, privateNotes ? "private_notes" : "final_comments", text));
+    leaveBy({Leave::BackKey, Leave::Next, Leave::Deactivation, Leave::Turn, Leave::Restart});
+}
+
+void Session::costEstimateJourney()
+{
+    ++m_journeys["on a cost estimate"];
+    // Not every line has one.
+    for (int tries = 0; tries < 4 && !touchable("cmdEditCostEstimateV8"); ++tries) {
+        const auto line = someLine(
+            [](const CategoryLine &each) { return each.flexType != FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE; });
+        if (!line || !openEditorOf(*line))
+            return;
+    }
+    const std::shared_ptr<CategoryLine> live = app().inspection.g_selectedLine;
+    if (!live || !touch("cmdEditCostEstimateV8") || screen() != ScreenId::EditCostEstimateView)
+        return;
+    for (int answers = 1 + pick(3); answers > 0; --answers) {
+        switch (pick(3)) {
+        case 0: {
+            const int which = 1 + pick(2);
+            const QString cost = QString::number(pick(100000));
+            if (fillField(QString("CostEstimateCost%1").arg(which), cost))
+                give(lineInput(*live, QString("cost%1").arg(which), cost));
+            break;
+        }
+        case 1: {
+            const int choice = pick(2);
+            if (touch(QString("optionCTCClassification%1").arg(choice + 1)))
+                give(lineInput(*live, "costType", QString::number(choice)));
+            break;
+        }
+        default: {
+            const QString text = token();
+            if (fillField("textNote", text))
+                give(lineInput(*live, "costNote", text));
+        }
+        }
+    }
+    leaveBy({Leave::BackKey, Leave::Next, Leave::Deactivation, Leave::Turn, Leave::Restart, Leave::Home});
+}
+
+void Session::phraseListJourney()
+{
+    const auto line = someLine(
+        [](const CategoryLine &each) { return each.flexType != FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE; });
+    if (!line)
+        return;
+    ++m_journeys["on a phrase list"];
+    if (!openEditorOf(*line))
+        return;
+    const bool notes =
+        touchable("cmdCommonNotesDropdown") && (pick(2) == 0 || !touchable("cmdDescriptionDropdown"));
+    if (!touch(notes ? "cmdCommonNotesDropdown" : "cmdDescriptionDropdown")
+        || !touch(notes ? "cmdEditList" : "cmdEditDescList") || screen() != ScreenId::EditListView)
+        return;
+    const auto list = [] {
+        const auto &open = app().library.g_libraryList;
+        return open ? open->iID : -1;
+    };
+    const auto phrases = [] { return front()->property("items").toStringList(); };
+    const auto phrase = [&](const QString &field, const QString &value) {
+        Input given = input(Input::Place::Phrase, field, value);
+        given.file = app().library.g_openLibraryName;
+        given.list = list();
+        // The order recorded before is the order no more.
+        m_oracle.take(
+            [&](const Input &each) {
+                return each.place == Input::Place::Phrase && each.list == given.list && each.field == "order";
+            },
+            QString("the list changed at step %1").arg(m_step));
+        give(given);
+    };
+    const auto isToken = [this](const QString &text) { return text.startsWith(QString("q%1t").arg(m_seed)); };
+    // Taps a row, and tells which phrase it chose.
+    const auto choose = [&](const QStringList &shown) -> int {
+        if (shown.isEmpty() || !touch(Target("phraseRow").nth(pick(int(shown.size())))))
+            return -1;
+        const int chosen = front()->property("selectedIndex").toInt();
+        return chosen >= 0 && chosen < shown.size() ? chosen : -1;
+    };
+    for (int edits = 1 + pick(3); edits > 0 && screen() == ScreenId::EditListView; --edits) {
+        const QStringList before = phrases();
+        switch (before.isEmpty() ? 0 : pick(4)) {
+        case 0: {
+            const QString text = token();
+            if (touch("cmdAddNew") && fillField("txtEntry", text))
+                phrase("present", text);
+            break;
+        }
+        case 1: {
+            const QString text = token();
+            const int chosen = choose(before);
+            if (chosen >= 0 && fillField("txtEntry", text)) {
+                if (isToken(before.at(chosen)))
+                    phrase("absent", before.at(chosen));
+                phrase("present", text);
+            }
+            break;
+        }
+        case 2: {
+            const bool up = pick(2) == 0;
+            const int chosen = choose(before);
+            const int other = up ? chosen - 1 : chosen + 1;
+            if (chosen < 0 || other < 0 || other >= before.size() || !touch(up ? "cmdUp" : "cmdDown"))
+                break;
+            QStringList moved = before;
+            moved.swapItemsAt(chosen, other);
+            phrase("order", moved.join(" / "));
+            break;
+        }
+        default:
+            if (const int chosen = choose(before); chosen >= 0 && touch("cmdDelete")) {
+                phrase("order", QStringList(before.mid(0, chosen) + before.mid(chosen + 1)).join(" / "));
+                if (isToken(before.at(chosen)))
+                    phrase("absent", before.at(chosen));
+            }
+        }
+    }
+    leaveBy({Leave::BackKey, Leave::Next, Leave::Deactivation, Leave::Turn, Leave::Restart});
+}
+
+void Session::markupJourney()
+{
+    const auto line = someLine([](const CategoryLine &each) { return !each.pictures.isEmpty(); });
+    const auto bare = someLine([](const CategoryLine &each) {
+        return each.pictures.isEmpty() && each.flexType != FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE;
+    });
+    ++m_journeys["in the markup editor"];
+    if (line && pick(3) > 0) {
+        if (!openEditorOf(*line) || app().inspection.g_selectedLine->pictures.isEmpty())
+            return;
+        begin("a journey opens a picture of " + line->prompt);
+        app().picture.g_pictureBeingEditedIndex = pick(int(app().inspection.g_selectedLine->pictures.size()));
+        open(ScreenId::EditPictureView);
+    } else {
+        // A new photo, through the picture hub.
+        if (!bare || !openEditorOf(*bare) || !touch("cmdTakePictureV8") || !camera.isOpen())
+            return;
+        const QString photo = folder.filePath("soak.jpg");
+        if (!QFile::exists(photo)) {
+            QImage image(640, 480, QImage::Format_RGB32);
+            image.fill(QColor(90, 120, 150));
+            image.save(photo, "JPEG", 80);
+        }
+        begin("a journey takes a photo");
+        camera.deliver(photo);
+        settle();
+        if (!touch("customEditPicture"))
+            return;
+    }
+    if (screen() != ScreenId::EditPictureView)
+        return;
+    const std::shared_ptr<CategoryLine> edited = app().inspection.g_selectedLine;
+    const int index = app().picture.g_pictureBeingEditedIndex;
+    if (!edited || index < 0 || index >= edited->pictures.size())
+        return;
+    const QString picture = edited->picturePiece(index).sData1();
+    const auto caption = [&](const QString &text) {
+        Input given = lineInput(*edited, "caption", text);
+        given.place = Input::Place::Picture;
+        given.picture = picture;
+        give(given);
+    };
+    const auto onPicture = [this](double x, double y) {
+        const QRectF shown = rect("imagePicture");
+        return shown.topLeft() + QPointF(x * shown.width(), y * shown.height());
+    };
+    QString typed;
+    for (int tools = 1 + pick(4); tools > 0; --tools) {
+        switch (pick(4)) {
+        case 0:
+        case 1: {
+            const bool arrow = pick(2) == 0;
+            if (touch("customDecorationTypeV8")
+                && touch(arrow ? "customDecorationTypeArrow" : "customDecorationTypeOval")
+                && touchable("imagePicture")) {
+                begin("a journey draws on the picture");
+                drag(onPicture(0.2 + pick(5) / 10.0, 0.3), onPicture(0.5, 0.4 + pick(5) / 10.0));
+            }
+            break;
+        }
+        case 2:
+            if (touch("customDecorationTypeV8") && touch("customDecorationTypeText")) {
+                typed = token();
+                if (!fillField("textText", typed))
+                    typed.clear();
+                else if (pick(2) == 0 && touch("cmdAddText"))
+                    caption(std::exchange(typed, {}));
+            }
+            break;
+        default:
+            if (touch("customRotatePictureV8") && pick(3) == 0) {
+                begin("a journey turns the device");
+                resize(window().size().transposed());
+            }
+        }
+    }
+    // Close writes the caption that is still being typed.
+    if (pick(2) == 0 && touch("cmdClosePicture")) {
+        wait(500ms);
+        if (!typed.isEmpty() && screen() != ScreenId::EditPictureView)
+            caption(typed);
+        leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Restart});
+    } else {
+        leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Turn, Leave::Restart});
+    }
+}
+
+void Session::coverPageJourney()
+{
+    ++m_journeys["on the cover page"];
+    begin("a journey opens the cover page");
+    open(ScreenId::EditCoverPageView);
+    if (screen() != ScreenId::EditCoverPageView)
+        return;
+    const bool address = pick(2) == 0;
+    const QString text = token();
+    if (!fillField(address ? "textAddress" : "textPreparedFor", text))
+        return;
+    give(input(Input::Place::Inspection, address ? "cp_address" : "cp_prepared_for", text));
+    leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Turn, Leave::Restart});
+}
+
+void Session::settingsJourney()
+{
+    ++m_journeys["on the settings"];
+    const int failedBefore = m_failedWrites.value(SettingsFile);
+    begin("a journey opens the settings");
+    open(ScreenId::ProgramSettingsView);
+    if (screen() != ScreenId::ProgramSettingsView)
+        return;
+    const auto setting = [&](const QString &field, const QString &value) {
+        Input given = input(Input::Place::Setting, field, value);
+        given.file = SettingsFile;
+        give(given);
+    };
+    if (pick(2) == 0 && touchable("chkEnableWalkThrough")) {
+        const bool marked = item("chkEnableWalkThrough").property("marked").toBool();
+        if (touch("chkEnableWalkThrough"))
+            setting("walkThrough", marked ? "false" : "true");
+    }
+    std::optional<int> font;
+    if (touchable("labelFontSize")) {
+        const int shown = text("labelFontSize").toInt();
+        const bool larger = pick(2) == 0;
+        if (touch(larger ? "imageFontSizeIncrease" : "imageHeFontSizeDecrease"))
+            font = std::clamp(shown + (larger ? 1 : -1), int(ProgramSettings::SmallestFontSize),
+                              int(ProgramSettings::LargestFontSize));
+    }
+    const bool done = pick(2) == 0;
+    begin("a journey leaves the settings");
+    // Both Done and the back key save what the screen shows, when they leave it: the back key may only
+    // close a question.
+    if (!done || !touch("cmdDone"))
+        back();
+    if (font && screen() != ScreenId::ProgramSettingsView)
+        setting("iFontSize", QString::number(*font));
+    const auto settings = [](const Input &each) { return each.place == Input::Place::Setting; };
+    // A write that failed leaves the file as it was, and the screen that is left reads it again, so a later
+    // write brings back what was there.
+    if (m_failedWrites.value(SettingsFile) != failedBefore) {
+        m_oracle.take(settings, QString("the settings not written at step %1").arg(m_step));
+        return;
+    }
+    if (const QString message = m_oracle.missing(settings); !message.isEmpty())
+        brokenPromise("after the settings, " + message);
+    m_oracle.markSaved(settings);
+}
+
+/// A screen seldom reached by touches alone, and a few touches on it.
+void Session::visitJourney()
+{
+    static const QList<ScreenId> screens{ScreenId::ProgramSettingsChooseInspectorView,
+                                         ScreenId::ProgramSettingsEditAlternateCloudSiteView,
+                                         ScreenId::ContactUsView,
+                                         ScreenId::ContactUsEmailView,
+                                         ScreenId::GetOWClientInfoView,
+                                         ScreenId::ChooseTemplateView,
+                                         ScreenId::ReviewSummaryView,
+                                         ScreenId::ReviewPicturesView,
+                                         ScreenId::CompletenessCheckView,
+                                         ScreenId::GetInspectionFileNameView,
+                                         ScreenId::OpenInspectionView,
+                                         ScreenId::FileManagerView,
+                                         ScreenId::StartupLicenseAgreementView,
+                                         ScreenId::EditCategoryView};
+    const ScreenId id = pickOf(screens);
+    ++m_journeys["visiting a screen"];
+    begin("a journey opens " + QVariant::fromValue(id).toString());
+    if (id == ScreenId::EditCategoryView) {
+        const auto category = someCategory();
+        if (!category)
+            return;
+        selectCategory(category->categoryName);
+    }
+    open(id);
+    for (int touches = 2 + pick(5); touches > 0; --touches) {
+        begin("a visit touches");
+        touching(&Session::tapSomething);
+    }
+}
