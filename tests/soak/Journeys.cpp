@@ -249,7 +249,7 @@ void Session::lineJourney()
     const std::shared_ptr<CategoryLine> opened = app().inspection.g_selectedLine;
     for (int answers = 1 + pick(3); answers > 0 && isEditor(screen()); --answers)
         answerSomething(*opened);
-    leaveEditor(*opened);
+    leaveEditor();
 }
 
 void Session::answerSomething(const CategoryLine &line)
@@ -328,7 +328,7 @@ void Session::answerSomething(const CategoryLine &line)
     }
 }
 
-void Session::leaveEditor(const CategoryLine &)
+void Session::leaveEditor()
 {
     QList<Leave> roads{Leave::BackKey, Leave::Next,         Leave::Previous, Leave::Swipe,
                        Leave::Home,    Leave::Deactivation, Leave::Turn,     Leave::Restart};
@@ -687,11 +687,14 @@ void Session::markupJourney()
         return each.pictures.isEmpty() && each.flexType != FLEX_LINE_TYPE_ELECTRONIC_SIGNATURE;
     });
     ++m_journeys["in the markup editor"];
+    // The editor takes the index over and leaves -1 behind.
+    int index = -1;
     if (line && pick(3) > 0) {
         if (!openEditorOf(*line) || app().inspection.g_selectedLine->pictures.isEmpty())
             return;
         begin("a journey opens a picture of " + line->prompt);
-        app().picture.g_pictureBeingEditedIndex = pick(int(app().inspection.g_selectedLine->pictures.size()));
+        index = pick(int(app().inspection.g_selectedLine->pictures.size()));
+        app().picture.g_pictureBeingEditedIndex = index;
         open(ScreenId::EditPictureView);
     } else {
         // A new photo, through the picture hub.
@@ -708,16 +711,18 @@ void Session::markupJourney()
         settle();
         if (!touch("customEditPicture"))
             return;
+        // The new photo is the line's last.
+        index = int(app().inspection.g_selectedLine->pictures.size()) - 1;
     }
     if (screen() != ScreenId::EditPictureView)
         return;
     const std::shared_ptr<CategoryLine> edited = app().inspection.g_selectedLine;
-    const int index = app().picture.g_pictureBeingEditedIndex;
     if (!edited || index < 0 || index >= edited->pictures.size())
         return;
     const QString picture = edited->picturePiece(index).sData1();
-    const auto caption = [&](const QString &text) {
+    const auto caption = [&](const QString &text, const QString &where) {
         Input given = lineInput(*edited, "caption", text);
+        given.given = where;
         given.place = Input::Place::Picture;
         given.picture = picture;
         give(given);
@@ -727,7 +732,10 @@ void Session::markupJourney()
         return shown.topLeft() + QPointF(x * shown.width(), y * shown.height());
     };
     QString typed;
+    QString typedWhere;
     for (int tools = 1 + pick(4); tools > 0; --tools) {
+        // Close writes a caption only while it is the last thing typed with the text tool.
+        typed.clear();
         switch (pick(4)) {
         case 0:
         case 1: {
@@ -743,10 +751,11 @@ void Session::markupJourney()
         case 2:
             if (touch("customDecorationTypeV8") && touch("customDecorationTypeText")) {
                 typed = token();
+                typedWhere = QString("on EditPictureView at step %1").arg(m_step + 1);
                 if (!fillField("textText", typed))
                     typed.clear();
                 else if (pick(2) == 0 && touch("cmdAddText"))
-                    caption(std::exchange(typed, {}));
+                    caption(std::exchange(typed, {}), typedWhere);
             }
             break;
         default:
@@ -760,7 +769,7 @@ void Session::markupJourney()
     if (pick(2) == 0 && touch("cmdClosePicture")) {
         wait(500ms);
         if (!typed.isEmpty() && screen() != ScreenId::EditPictureView)
-            caption(typed);
+            caption(typed, typedWhere + ", written by Close");
         leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Restart});
     } else {
         leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Turn, Leave::Restart});

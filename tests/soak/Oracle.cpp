@@ -128,8 +128,10 @@ void Oracle::give(Input input)
 
 void Oracle::take(const std::function<bool(const Input &)> &which, const QString &why)
 {
-    taken += int(m_inputs.removeIf([&](const auto &entry) { return which(entry.value()); }));
-    road(why);
+    const auto removed = m_inputs.removeIf([&](const auto &entry) { return which(entry.value()); });
+    taken += int(removed);
+    if (removed > 0)
+        road(why);
 }
 
 void Oracle::forget(const std::function<bool(const Input &)> &which, const QString &)

@@ -94,7 +94,7 @@ private:
     bool openEditorOf(const CategoryLine &line);
     void lineJourney();
     void answerSomething(const CategoryLine &line);
-    void leaveEditor(const CategoryLine &line);
+    void leaveEditor();
     void signatureJourney();
     void disclaimerJourney();
     void techNoteJourney();
