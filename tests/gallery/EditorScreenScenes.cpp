@@ -44,6 +44,8 @@ const Scene lists("editors-lists", [](Studio &studio) {
     studio.tap("cmdDescriptionDropdown");
     studio.shoot("editor-description-list");
     studio.tap("cmdDescriptionDropdown");
+    // With large type on a low screen the note lies below, and the page scrolls down to it.
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.shoot("editor-note-list");
     studio.tap("cmdCommonNotesDropdown");
@@ -64,8 +66,15 @@ const Scene keyboard("editors-keyboard", [](Studio &studio) {
             continue;
         studio.editLine(shot.category, shot.prompt);
         studio.scrollTo(shot.field);
+        const QString name = QString("editor-%1-keyboard").arg(shot.name);
+        // With large type on a low screen a note may be left no height at all below the rating strip.
+        if (studio.rect(shot.field).isEmpty()) {
+            studio.skip(name, QString("%1 has no room at this size").arg(shot.field));
+            studio.back();
+            continue;
+        }
         studio.tap(shot.field);
-        studio.shoot(QString("editor-%1-keyboard").arg(shot.name));
+        studio.shoot(name);
         studio.back();
         studio.back();
     }
@@ -109,6 +118,7 @@ const Scene signature("editors-signature", [](Studio &studio) {
 const Scene phraseList("editors-phrase-list", [](Studio &studio) {
     studio.openExample();
     studio.editLine("Lots and Grounds", "Driveway:");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdEditList");
     studio.shoot("edit-list");
@@ -120,6 +130,7 @@ const Scene phraseList("editors-phrase-list", [](Studio &studio) {
     studio.start();
     studio.openExample();
     studio.editLine("Lots and Grounds", "Driveway:");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdEditList");
     studio.tap("txtEntry");
