@@ -623,7 +623,10 @@ private slots:
         } editors[]{{"rating, description and note", Lots, "Driveway:"},
                     {"description and note", General, "Estimated Age:"},
                     {"note", "Kitchen", "Kitchen Notes:"},
-                    {"check boxes and note", General, "Utilities On:"}};
+                    {"check boxes and note", General, "Utilities On:"},
+                    {"text, rating and note", "Exterior", "Exterior Lighting:"},
+                    {"check boxes, rating and note", Lots, "Vegetation:"},
+                    {"options and note", General, "Occupancy:"}};
         for (const auto &editor : editors) {
             for (const QSize window : {QSize(360, 640), QSize(844, 390)}) {
                 QTest::addRow("%s %dx%d", editor.name, window.width(), window.height())
