@@ -66,15 +66,8 @@ const Scene keyboard("editors-keyboard", [](Studio &studio) {
             continue;
         studio.editLine(shot.category, shot.prompt);
         studio.scrollTo(shot.field);
-        const QString name = QString("editor-%1-keyboard").arg(shot.name);
-        // With large type on a low screen a note may be left no height at all below the rating strip.
-        if (studio.rect(shot.field).isEmpty()) {
-            studio.skip(name, QString("%1 has no room at this size").arg(shot.field));
-            studio.back();
-            continue;
-        }
         studio.tap(shot.field);
-        studio.shoot(name);
+        studio.shoot(QString("editor-%1-keyboard").arg(shot.name));
         studio.back();
         studio.back();
     }
