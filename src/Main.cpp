@@ -7,6 +7,7 @@
 #include "Keyboard.h"
 #include "Screen.h"
 #include "Theme.h"
+#include "model/Saving.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -75,6 +76,10 @@ void Main::makeWindow(QSize size)
 
 bool Main::eventFilter(QObject *, QEvent *event)
 {
+    if (event->type() == QEvent::Close) {
+        event->setAccepted(mayClose());
+        return !event->isAccepted();
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -83,6 +88,20 @@ bool Main::eventFilter(QObject *, QEvent *event)
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && !m_splashShown)
         backKey();
     return true;
+}
+
+bool Main::mayClose()
+{
+    // Before the save, which would tell again of what the inspector is reading now.
+    const auto told = [this](const QString &warning) {
+        return m_navigator.isOnTop(ScreenId::WarningMessageView, warning);
+    };
+    m_app.beforeDeactivation();
+    const QString unsaved = saveBeforeClosing();
+    if (unsaved.isEmpty() || told(unsaved))
+        return true;
+    m_app.screens.showWarning(unsaved);
+    return false;
 }
 
 void Main::backKey()

@@ -40,6 +40,9 @@ protected:
 
 private:
     void makeWindow(QSize size);
+    /// A close while the open documents cannot be written keeps the window, with the warning that says so
+    /// in front. A close while that warning is in front ends the application: the inspector has been told.
+    bool mayClose();
     void backKey();
 
     Navigator m_navigator;

@@ -58,6 +58,11 @@ QList<ScreenId> Navigator::path() const
     return ids;
 }
 
+bool Navigator::isOnTop(ScreenId id, const QVariant &data) const
+{
+    return !m_entries.empty() && m_entries.back().id == id && m_entries.back().data == data;
+}
+
 void Navigator::push(ScreenId id, const QVariant &data, Transition how)
 {
     m_entries.push_back({id, data});

@@ -34,6 +34,8 @@ public:
     QQuickItem *frontPage() const { return m_shown.page.get(); }
     /// The ids on the stack, the first screen first.
     QList<ScreenId> path() const;
+    /// The screen on top of the stack has this id and was given these data.
+    bool isOnTop(ScreenId id, const QVariant &data) const;
 
     void push(ScreenId id, const QVariant &data, Transition how) override;
     void replace(ScreenId id, const QVariant &data, Transition how) override;

@@ -21,6 +21,8 @@ struct HttpReply {
     QByteArray body;
     /// The reply went past the request's limit: it was ended unread, and has no body.
     bool tooLarge = false;
+    /// The connection failed before the whole reply came: there is no status and no body.
+    bool broken = false;
 };
 
 /// HTTPS requests on the event loop, without time-out or retry.
@@ -30,8 +32,8 @@ public:
 
     virtual ~HttpClient() = default;
 
-    /// The handler runs when a whole reply has come, whatever its status, or once the reply has gone past the
-    /// request's limit; never when the transport fails.
+    /// The handler runs when a whole reply has come, whatever its status, once the reply has gone past the
+    /// request's limit, or when the transport fails (HttpReply::broken).
     /// The request belongs to its owner: when the owner is destroyed, the reply is dropped.
     virtual void send(const HttpRequest &request, QObject *owner, Handler handler) = 0;
 };

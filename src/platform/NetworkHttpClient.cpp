@@ -90,5 +90,7 @@ void NetworkHttpClient::send(const HttpRequest &request, QObject *owner, Handler
                 handler({status, {}, true});
             else if (isWhole(*reply, status))
                 handler({status, reply->readAll()});
+            else
+                handler({.broken = true});
         });
 }

@@ -26,7 +26,10 @@ struct Hit {
     QRectF rect;
 };
 
-/// The deepest item under the point that names a cell, inside the delegate under it.
+/// The deepest item under the point that names a cell, inside the row that the list shows there. The list is
+/// asked, not its content's children: it keeps its spare delegates among them, visible though not drawn,
+/// where they last stood, and after a row above them has grown (as for the delete question) such a spare lies
+/// over the grown row with the index of another line.
 Hit hitTest(QQuickItem *list, QPointF position)
 {
     Hit hit;
@@ -34,10 +37,15 @@ Hit hitTest(QQuickItem *list, QPointF position)
     if (!content)
         return hit;
     const QPointF inContent = content->mapFromScene(position);
-    QQuickItem *delegate = content->childAt(inContent.x(), inContent.y());
-    if (!delegate || !delegate->property("index").isValid())
+    int row = -1;
+    QQuickItem *delegate = nullptr;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, inContent.x()),
+                              Q_ARG(qreal, inContent.y()));
+    if (row >= 0)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row));
+    if (!delegate)
         return hit;
-    hit.row = delegate->property("index").toInt();
+    hit.row = row;
     hit.rect = delegate->mapRectToScene(QRectF(0, 0, delegate->width(), delegate->height()));
     for (QQuickItem *item = delegate; item;) {
         const QPointF inItem = item->mapFromScene(position);

@@ -80,7 +80,8 @@ private slots:
         otherName.setHost("localhost");
 
         int replies = 0;
-        const auto count = [&](const HttpReply &) { ++replies; };
+        int broken = 0;
+        const auto count = [&](const HttpReply &reply) { ++(reply.broken ? broken : replies); };
         NetworkHttpClient distrustful;
         distrustful.send({test.url("/ruthere.php"), "secret=1"}, this, count);
         test.http->send({otherName, "secret=1"}, this, count);
@@ -90,6 +91,8 @@ private slots:
         QVERIFY(!test.cloud.exchanges().contains("ruthere"));
         QVERIFY(!plain.hasPendingConnections());
         QCOMPARE(replies, 0);
+        // Refused at the handshake, which the handler hears of; the plain address is not even tried.
+        QTRY_COMPARE_WITH_TIMEOUT(broken, 2, TlsWait);
     }
 
     void aFormFollowsNoRedirect()
@@ -103,11 +106,14 @@ private slots:
         QCOMPARE(test.cloud.exchanges(), QStringList{"ruthere"});
     }
 
-    void onlyWholeRepliesReachLivingOwners()
+    void onlyWholeOrBrokenRepliesReachLivingOwners()
     {
         OverTls test;
         QList<int> statuses;
-        const auto note = [&](const HttpReply &reply) { statuses.append(reply.status); };
+        int broken = 0;
+        const auto note = [&](const HttpReply &reply) {
+            reply.broken ? void(++broken) : statuses.append(reply.status);
+        };
         auto owner = std::make_unique<QObject>();
         test.cloud.hold("ruthere");
         test.cloud.dropConnection("ruonline");
@@ -120,6 +126,7 @@ private slots:
         test.cloud.release();
         QVERIFY(test.outlastEarlierRequests());
         QCOMPARE(statuses, QList<int>{404});
+        QTRY_COMPARE_WITH_TIMEOUT(broken, 1, TlsWait);
         QCOMPARE(test.cloud.exchanges().count("ruonline"), 1);
     }
 

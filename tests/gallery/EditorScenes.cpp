@@ -103,6 +103,8 @@ const Scene gestures("editor-gestures", [](Studio &studio) {
     studio.shoot("editor-paste");
     studio.tap("cmdDeleteP");
     studio.shoot("editor-delete-question");
+    // With large type on a low screen the question reaches below the list, and its buttons scroll up.
+    studio.scrollTo("cmdDeleteDeclinedV8");
     studio.tap("cmdDeleteDeclinedV8");
 
     studio.scrollTo(walks.part(Target("groupPrompt")));

@@ -44,6 +44,8 @@ const Scene lists("editors-lists", [](Studio &studio) {
     studio.tap("cmdDescriptionDropdown");
     studio.shoot("editor-description-list");
     studio.tap("cmdDescriptionDropdown");
+    // With large type on a low screen the note lies below, and the page scrolls down to it.
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.shoot("editor-note-list");
     studio.tap("cmdCommonNotesDropdown");
@@ -109,6 +111,7 @@ const Scene signature("editors-signature", [](Studio &studio) {
 const Scene phraseList("editors-phrase-list", [](Studio &studio) {
     studio.openExample();
     studio.editLine("Lots and Grounds", "Driveway:");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdEditList");
     studio.shoot("edit-list");
@@ -120,6 +123,7 @@ const Scene phraseList("editors-phrase-list", [](Studio &studio) {
     studio.start();
     studio.openExample();
     studio.editLine("Lots and Grounds", "Driveway:");
+    studio.scrollTo("cmdCommonNotesDropdown");
     studio.tap("cmdCommonNotesDropdown");
     studio.tap("cmdEditList");
     studio.tap("txtEntry");

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
@@ -41,12 +42,24 @@ void Studio::shoot(const QString &name)
 {
     if (outputFolder.isEmpty())
         return;
+    const QString file = outputFolder + '/' + name + ".png";
+    if (QTest::currentTestFailed()) {
+        QFile::remove(file);
+        return;
+    }
     QImage image = screenshot();
     QPainter(&image).fillRect(QRectF(0, image.height() - keyboard.height(), image.width(), keyboard.height()),
                               QColor(0xCF, 0xD3, 0xD9));
     if (pictureScale != 1)
         image = image.scaledToWidth(qRound(image.width() * pictureScale), Qt::SmoothTransformation);
-    QVERIFY(QDir().mkpath(outputFolder) && image.save(outputFolder + '/' + name + ".png"));
+    QVERIFY(QDir().mkpath(outputFolder) && image.save(file));
+}
+
+void Studio::skip(const QString &name, const QString &why)
+{
+    if (!outputFolder.isEmpty())
+        QFile::remove(outputFolder + '/' + name + ".png");
+    std::printf("%s: no %s, since %s.\n", QTest::currentDataTag(), qPrintable(name), qPrintable(why));
 }
 
 class Gallery : public QObject {

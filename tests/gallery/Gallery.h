@@ -7,8 +7,12 @@ class Studio : public Workday {
 public:
     /// Makes it a device that has never been signed in.
     void wipe();
-    /// Saves the window as "<name>.png", with the soft keyboard as a grey block.
+    /// Saves the window as "<name>.png", with the soft keyboard as a grey block. Once the scene has failed it
+    /// removes that picture instead, so that no picture of an earlier run, or of another screen, stands in
+    /// for it.
     void shoot(const QString &name);
+    /// For a picture of what this size cannot show: removes it, and says why in the output.
+    void skip(const QString &name, const QString &why);
 
     /// Nothing is saved while this is empty.
     QString outputFolder;

@@ -6,6 +6,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <QAnimationDriver>
+#include <QCloseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -259,6 +260,14 @@ void Driver::background()
 {
     emit lifeCycle.deactivated();
     settle();
+}
+
+bool Driver::closeWindow()
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window(), &close);
+    settle();
+    return close.isAccepted();
 }
 
 void Driver::resize(QSize size)

@@ -74,6 +74,8 @@ public:
     void back() { key(Qt::Key_Back); }
 
     void background();
+    /// As the window's close button does. True when the window closed.
+    bool closeWindow();
     void resize(QSize size);
     /// Plays time on the test's clock.
     void wait(Clock::Duration time);

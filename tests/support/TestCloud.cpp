@@ -28,10 +28,12 @@ public:
         m_cloud->receive(
             ServiceRequest(request),
             [owner = QPointer(owner), handler, limit = request.replyLimit](std::optional<HttpReply> reply) {
-                if (reply && limit && reply->body.size() > *limit)
+                if (!reply)
+                    reply = HttpReply{.broken = true};
+                else if (limit && reply->body.size() > *limit)
                     reply = HttpReply{reply->status, {}, true};
                 const auto deliver = [handler, reply] { handler(*reply); };
-                if (owner && reply)
+                if (owner)
                     QMetaObject::invokeMethod(owner, deliver, Qt::QueuedConnection);
             });
     }

@@ -7,6 +7,7 @@
 #include "Device.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -477,12 +478,25 @@ private slots:
         QCOMPARE(day.text("textNewInspectionName"), longName.left(50));
     }
 
+    void saveAsDropsTheBlanksAtTheEndsOfTheName()
+    {
+        ListDay day;
+        day.tap("cmdSaveV8");
+        day.fill("textNewInspectionName", "  12 Elm Street ");
+        day.tap("cmdCloseEditName");
+        day.wait(1s);
+        QCOMPARE(day.text("labelFileName"), "12 Elm Street.inspx");
+        QVERIFY(XmlElement::parse(day.file("12 Elm Street.inspx")));
+        QVERIFY(day.storage.list().filter(QRegularExpression("^ | \\.inspx$")).isEmpty());
+    }
+
     void saveAsRefusesTheNameOfAnUnnamedInspection_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("staysOpen");
         QTest::newRow("the unnamed inspection's") << "NewInspection" << true;
         QTest::newRow("one that cleans to nothing") << "%%%" << false;
+        QTest::newRow("one of blanks alone") << "   " << false;
     }
 
     void saveAsRefusesTheNameOfAnUnnamedInspection()

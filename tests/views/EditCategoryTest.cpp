@@ -24,9 +24,11 @@ const QString Grounds = "Lots and Grounds";
 /// A workday in the category editor of a new inspection's "Lots and Grounds".
 class Editor : public Workday {
 public:
-    explicit Editor(bool softKeyboard = false)
+    explicit Editor(bool softKeyboard = false, QSize window = Phone, std::optional<int> font = {})
     {
         hasSoftKeyboard = softKeyboard;
+        windowSize = window;
+        fontSize = font;
         openNew();
         selectCategory(Grounds);
         open(ScreenId::EditCategoryView);
@@ -330,6 +332,30 @@ private slots:
         QVERIFY(!day.sees(day.row("Patio:")));
         for (const auto &line : app().inspection.g_selectedCategory->lines)
             QVERIFY(line->prompt != "Patio:");
+    }
+
+    void keepOnTheDeleteQuestionOfAScrolledRowOpensNoEditor()
+    {
+        // A phone on its side with the largest type shows one row and a little: the list is scrolled to each
+        // row, and the question makes its row grow over the spare rows that the list keeps beneath it.
+        Editor day(false, {844, 390}, 40);
+        day.scrollTo(day.cell("Walks:", "groupPrompt"));
+        day.hold(day.cell("Walks:", "groupPrompt"), 1600ms);
+        day.tap(day.cell("Walks:", "cmdCopyV8"));
+        day.scrollTo(day.cell("Driveway:", "groupPrompt"));
+        day.hold(day.cell("Driveway:", "groupPrompt"), 1600ms);
+        day.tap(day.cell("Driveway:", "cmdDeleteP"));
+        day.scrollTo(day.cell("Driveway:", "cmdDeleteDeclinedV8"));
+        QSignalSpy tapped(day.screenObject(), SIGNAL(lineTapped(int)));
+        day.tap(day.cell("Driveway:", "cmdDeleteDeclinedV8"));
+        QCOMPARE(tapped.size(), 0);
+        QCOMPARE(day.screen(), ScreenId::EditCategoryView);
+        QCOMPARE(day.count("groupEditLineBar"), 0);
+        QVERIFY(app().clipboards.g_bIsInPasteLineMode); // The copy still waits.
+
+        day.scrollTo(day.cell("Driveway:", "groupPrompt"));
+        day.tap(day.cell("Driveway:", "groupPrompt"));
+        QCOMPARE(app().inspection.g_selectedLine, day.line("Driveway:"));
     }
 
     void aStackedRowReturnsToItsOwnHeight()

@@ -36,13 +36,13 @@ private slots:
     void aNoteTakesItsShareOrTheRoomLeft()
     {
         // The text, rating and note editor at the default row height.
-        QCOMPARE(placeNote(600, 143, 0.27, 44, false), (NoteBox{143, 162}));
+        QCOMPARE(placeNote(600, 143, 0.27, 44), (NoteBox{143, 162}));
         // Too short for the share: the note reaches to 2 px above the bottom.
-        QCOMPARE(placeNote(300, 143, 0.6, 44, false), (NoteBox{143, 155}));
-        // Too short even for a row: one editor keeps it a row high, the others give what is left.
-        QCOMPARE(placeNote(160, 143, 0.27, 44, true), (NoteBox{143, 44}));
-        QCOMPARE(placeNote(160, 143, 0.27, 44, false), (NoteBox{143, 15}));
-        QCOMPARE(placeNote(100, 143, 0.27, 44, false), (NoteBox{143, 0}));
+        QCOMPARE(placeNote(300, 143, 0.6, 44), (NoteBox{143, 155}));
+        // Too short even for a row: the note stays a row high and reaches below the screen, to which the page
+        // scrolls, since a note of what is left (15 px here, or nothing) could not be typed in.
+        QCOMPARE(placeNote(160, 143, 0.27, 44), (NoteBox{143, 44}));
+        QCOMPARE(placeNote(100, 143, 0.27, 44), (NoteBox{143, 44}));
     }
 
     void aNoteAboveTheKeyboardKeepsARowAndStaysBelowTheToolbar()

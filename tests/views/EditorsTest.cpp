@@ -585,6 +585,32 @@ private slots:
         }
     }
 
+    // With large type on a low screen the page scrolls down to the note, and its list rises over the note;
+    // the description's list rises over the field. Each must stay in sight and leave its own button free.
+    void theListsOfALowScreenStayInSightAndCanBeClosed()
+    {
+        Workday day;
+        day.fontSize = 40;
+        day.windowSize = QSize(844, 390);
+        day.openExample();
+        day.editLine(Lots, "Driveway:");
+        day.tap("cmdDescriptionDropdown");
+        QVERIFY(day.sees("listCommonDesc"));
+        day.tap("cmdDescriptionDropdown");
+        QVERIFY(!day.sees("listCommonDesc"));
+
+        day.scrollTo("cmdCommonNotesDropdown");
+        day.tap("cmdCommonNotesDropdown");
+        const QRectF list = day.rect("listCommonNotes");
+        QVERIFY(list.top() >= day.rect("ToolBar").bottom());
+        QVERIFY(list.bottom() <= day.window().height());
+        const QString before = day.text("textNote");
+        day.tap(Target("addItem").nth(0));
+        QVERIFY(day.text("textNote") != before);
+        day.tap("cmdEditList");
+        QCOMPARE(day.screen(), ScreenId::EditListView);
+    }
+
     void theNoteBeingTypedLiesBetweenTheToolbarAndTheKeyboard_data()
     {
         QTest::addColumn<QString>("category");
@@ -597,7 +623,10 @@ private slots:
         } editors[]{{"rating, description and note", Lots, "Driveway:"},
                     {"description and note", General, "Estimated Age:"},
                     {"note", "Kitchen", "Kitchen Notes:"},
-                    {"check boxes and note", General, "Utilities On:"}};
+                    {"check boxes and note", General, "Utilities On:"},
+                    {"text, rating and note", "Exterior", "Exterior Lighting:"},
+                    {"check boxes, rating and note", Lots, "Vegetation:"},
+                    {"options and note", General, "Occupancy:"}};
         for (const auto &editor : editors) {
             for (const QSize window : {QSize(360, 640), QSize(844, 390)}) {
                 QTest::addRow("%s %dx%d", editor.name, window.width(), window.height())

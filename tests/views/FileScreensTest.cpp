@@ -311,22 +311,86 @@ private slots:
         QCOMPARE(day.file("House.tmx"), sample("House.tmx"));
     }
 
-    void aSilentUploadSaysOffLineUntilCancelled()
+    void aTransferThatHearsNothingSaysOffLineUntilCancelled_data()
     {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("fromCloud");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<QString>("lastWord");
+
+        QTest::newRow("upload in one request") << "optionLibraries" << false << "Default.lvlix"
+                                               << "upload_file" << 0 << "uploading";
+        QTest::newRow("upload, second piece")
+            << "optionInspections" << false << "Example.inspx"
+            << "upload2_partial_file_piece" << 1 << "Uploading 66.7% complete";
+        QTest::newRow("upload, completion")
+            << "optionInspections" << false << "Example.inspx"
+            << "upload2_partial_file_complete" << 0 << "verifying transmission";
+        QTest::newRow("download") << "optionInspections" << true << "Cloud only.inspx"
+                                  << "get_file" << 0 << "downloading";
+    }
+    void aTransferThatHearsNothingSaysOffLineUntilCancelled()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, fromCloud);
+        QFETCH(QString, file);
+        QFETCH(QString, exchange);
+        QFETCH(int, passing);
+        QFETCH(QString, lastWord);
+        constexpr Clock::Duration Patience = 5s;
         Workday day;
+        day.cloud.putOnDrive(file, sample("Example.inspx"));
         day.start();
-        day.cloud.staySilent(TestCloud::every("upload_file"));
         day.open(ScreenId::FileManagerView);
-        day.tap("optionLibraries");
-        day.tap(fileRow("Default.lvlix"));
-        day.tap("cmdUploadDownload");
-        QCOMPARE(day.text("labelCommunicationMessage"), "uploading");
+        day.tap(qPrintable(option));
+        if (fromCloud)
+            day.tap(CloudBox);
+        const auto transfer = [&] {
+            day.tap(fileRow(file));
+            day.tap("cmdUploadDownload");
+        };
+        const auto waitsForCancel = [&] {
+            QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+            QCOMPARE(day.text("cmdCancelConnection"), "Cancel");
+            const qsizetype requests = day.cloud.requests.size();
+            day.wait(20s);
+            QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+            QCOMPARE(day.cloud.requests.size(), requests);
+        };
+        const auto arrived = [&] {
+            return fromCloud ? day.file(file) == sample("Example.inspx")
+                             : day.cloud.driveFile(file) == day.file(file);
+        };
+
+        // Silent after the requests before it, for the whole patience counted from the last word.
+        day.cloud.hold({qPrintable(exchange), passing});
+        transfer();
+        QCOMPARE(day.text("labelCommunicationMessage"), lastWord);
         QVERIFY(!day.isEnabled("listFiles"));
-        day.wait(5s);
-        QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+        // The tap took a moment of its own after the last word.
+        day.wait(Patience - 250ms);
+        QCOMPARE(day.text("labelCommunicationMessage"), lastWord);
+        day.wait(250ms);
+        waitsForCancel();
+        // A reply that comes after all ends the transfer as it would have.
+        day.cloud.release();
+        day.settle();
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(arrived());
+
+        // A connection that breaks says so at once, and is not tried again.
+        day.cloud.dropConnection({qPrintable(exchange), passing, std::numeric_limits<int>::max()});
+        transfer();
+        waitsForCancel();
         day.tap("cmdCancelConnection");
         QVERIFY(!day.sees("groupConnecting"));
         QVERIFY(day.isEnabled("listFiles"));
+        // The cloud list comes as it should, however the transfer ended.
+        day.tap(CloudBox);
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(day.sees(fileRow(file)));
     }
 
     void theCloudListFollowsTheKindTheBoxAndTheReturn()

@@ -330,6 +330,71 @@ private slots:
         }
     }
 
+    void aRunThatHearsNothingSaysOffLine_data()
+    {
+        QTest::addColumn<Purpose>("purpose");
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<QString>("lastWord");
+
+        const QString piece = "upload3_partial_file_piece";
+        const QString twoThirds = "Uploading 66.7% complete";
+        QTest::newRow("upload, second piece") << Purpose::Upload << piece << 1 << twoThirds;
+        QTest::newRow("pdf, second piece") << Purpose::Pdf << piece << 1 << twoThirds;
+        QTest::newRow("upload, completion")
+            << Purpose::Upload << "upload2_partial_file_complete" << 0 << "verifying transmission";
+    }
+    void aRunThatHearsNothingSaysOffLine()
+    {
+        QFETCH(Purpose, purpose);
+        QFETCH(QString, exchange);
+        QFETCH(int, passing);
+        QFETCH(QString, lastWord);
+        constexpr Clock::Duration Patience = 15s;
+        const auto waitsForCancel = [](UploadDay &day) {
+            QCOMPARE(day.status(), "off-line");
+            QCOMPARE(day.statusColor(), Qt::black);
+            QCOMPARE(day.buttons(), QStringList{"Cancel"});
+            QVERIFY(day.upload->isWorking());
+        };
+
+        // Silent after the pieces before it, for the whole patience counted from the last word.
+        UploadDay day;
+        day.cloud.hold({qPrintable(exchange), passing});
+        day.begin(purpose);
+        day.wait(Delays);
+        QCOMPARE(day.status(), lastWord);
+        day.wait(Patience - 1ms);
+        QCOMPARE(day.status(), lastWord);
+        day.wait(1ms);
+        waitsForCancel(day);
+        const qsizetype requests = day.cloud.requests.size();
+        day.wait(Enough);
+        waitsForCancel(day);
+        QCOMPARE(day.cloud.requests.size(), requests);
+
+        // A reply that comes after all goes on with the run.
+        day.cloud.release();
+        day.wait(Enough);
+        QVERIFY(purpose == Purpose::Upload ? !day.panel().isShown() : day.successShown);
+        QCOMPARE(day.cloud.driveFile("Example.inspx"), day.localFile());
+        if (day.sees("groupConnecting"))
+            day.tap("cmdCancelConnection");
+
+        // A connection that breaks says so at once, and is not tried again.
+        day.cloud.dropConnection({qPrintable(exchange), passing, std::numeric_limits<int>::max()});
+        day.begin(purpose);
+        day.wait(Delays);
+        waitsForCancel(day);
+        const qsizetype sent = day.cloud.requests.size();
+        day.wait(20s);
+        waitsForCancel(day);
+        QCOMPARE(day.cloud.requests.size(), sent);
+        day.tap("cmdCancelConnection");
+        QVERIFY(!day.sees("groupConnecting"));
+        QVERIFY(!day.upload->isWorking());
+    }
+
     void aFileThatCannotBeWrittenIsNotSent_data()
     {
         QTest::addColumn<Step>("step");

@@ -4,6 +4,7 @@
 #include "xml/XmlElement.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -106,6 +107,14 @@ private slots:
         QTest::newRow("too short") << "ab"
                                    << "";
         QTest::newRow("too long") << QString(260, 'x') << QString(200, 'x') + ".inspx";
+        QTest::newRow("a blank after the last word") << "12 Elm Street "
+                                                     << "12 Elm Street.inspx";
+        QTest::newRow("blanks before the first") << "  Oak Road"
+                                                 << "Oak Road.inspx";
+        QTest::newRow("blanks alone") << "   "
+                                      << "";
+        QTest::newRow("too short within blanks") << " ab "
+                                                 << "";
     }
 
     void theNameIsCompletedOnlyWhereItLacksTheEnding()
@@ -122,6 +131,7 @@ private slots:
         } else {
             QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
             QVERIFY(day.holdsNewInspection(stored));
+            QVERIFY(day.storage.list().filter(QRegularExpression("^ | \\.inspx$")).isEmpty());
         }
     }
 

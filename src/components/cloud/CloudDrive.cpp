@@ -45,10 +45,10 @@ void requestList(const QString &exchange, const CloudCredentials &form, const ch
 }
 
 void requestFile(const QString &exchange, const QString &name, const QByteArray &fileSet, QObject *owner,
-                 Handler<QByteArray> handler)
+                 Handler<QByteArray> handler, Lost lost = {})
 {
     receiveContent({exchangeUrl(exchange), CloudCredentials(name, fileSet).encoded()}, owner,
-                   std::move(handler));
+                   std::move(handler), std::move(lost));
 }
 
 Handler<QByteArray> storing(DocumentKind kind, const QString &name, Handler<Download> handler)
@@ -89,6 +89,17 @@ void downloadFile(DocumentKind kind, const QString &name, FileSource source, QOb
                   Handler<Download> handler)
 {
     requestFile("get_file", name, fileSetOf(source), owner, storing(kind, name, std::move(handler)));
+}
+
+void transferFromDrive(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler)
+{
+    Lost lost = [handler] {
+        Download nothing;
+        nothing.lost = true;
+        handler(nothing);
+    };
+    requestFile("get_file", name, fileSetOf(FileSource::Drive), owner,
+                storing(kind, name, std::move(handler)), std::move(lost));
 }
 
 void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler)

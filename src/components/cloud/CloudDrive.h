@@ -23,6 +23,8 @@ void deleteFromDrive(const QString &name);
 struct Download : DocumentResult {
     /// The file's name on the device.
     QString name;
+    /// The connection failed: nothing came, and no file has changed.
+    bool lost = false;
 };
 
 // Every download ends in storeDownload(). A template or a library replaces the device's file; an inspection
@@ -30,6 +32,8 @@ struct Download : DocumentResult {
 
 void downloadFile(DocumentKind kind, const QString &name, FileSource source, QObject *owner,
                   Handler<Download> handler);
+/// downloadFile() from the drive, as a transfer: a failed connection hands over a Download that is lost.
+void transferFromDrive(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler);
 /// One of the files that a new installation starts with.
 void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner, Handler<Download> handler);
 

@@ -27,8 +27,10 @@ void probeIsCloudServer(const QString &host, QObject *owner, Handler<bool> handl
 {
     const HttpRequest request{httpsUrl(host, "/ruthere.php"), CloudCredentials::withoutAccount().encoded(),
                               ReplyLimit};
-    app().http.send(request, owner,
-                    [handler = std::move(handler)](const HttpReply &reply) { handler(reply.body == "yes"); });
+    app().http.send(request, owner, [handler = std::move(handler)](const HttpReply &reply) {
+        if (!reply.broken)
+            handler(reply.body == "yes");
+    });
 }
 
 void probeIsOnline(const QString &host, QObject *owner, Handler<bool> handler)

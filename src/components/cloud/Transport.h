@@ -24,12 +24,16 @@ inline constexpr QLatin1String TooLargeReply("Error - The reply of the cloud is 
 QUrl httpsUrl(const QString &host, const QString &path);
 QUrl exchangeUrl(const QString &exchange);
 
+/// Runs in place of the handler when the connection fails, for an exchange that tells of it.
+using Lost = std::function<void()>;
+
 /// Hands over the body of a reply with a 2xx status, or TooLargeReply.
-void send(HttpRequest request, QObject *owner, Handler<QByteArray> handler);
+void send(HttpRequest request, QObject *owner, Handler<QByteArray> handler, Lost lost = {});
 /// Hands over the body of a reply with a 2xx status, whatever its size: for a file's content.
-void receiveContent(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler);
+void receiveContent(const HttpRequest &request, QObject *owner, Handler<QByteArray> handler, Lost lost = {});
 /// Posts the form to the cloud service and takes the reply as text.
-void post(const QString &exchange, const CloudCredentials &form, QObject *owner, Handler<QString> handler);
+void post(const QString &exchange, const CloudCredentials &form, QObject *owner, Handler<QString> handler,
+          Lost lost = {});
 /// For a request that must arrive whatever becomes of its screen, and whose reply nobody reads.
 void postAndForget(const QString &exchange, const CloudCredentials &form);
 

@@ -36,6 +36,11 @@ PdfJob parsePdfJob(const QString &reply)
     return {};
 }
 
+Lost losing(const Handler<Outcome> &handler)
+{
+    return [handler] { handler({.lost = true}); };
+}
+
 void sendFrom(int number, const Upload &upload, QObject *owner, const Handler<QString> &progress,
               const Handler<Outcome> &handler)
 {
@@ -61,9 +66,10 @@ QString uploadNameOf(const QString &openFileName)
 void sendSegment(const Upload &upload, int number, QObject *owner, Handler<Outcome> handler)
 {
     const QString family = upload.kind == Upload::Kind::OpenInspection ? "upload3" : "upload2";
+    Lost lost = losing(handler);
     post(family + (number == 0 ? "_partial_file_start" : "_partial_file_piece"),
          CloudCredentials(upload.name, upload.segments.segment(number)), owner,
-         failingOnError(std::move(handler)));
+         failingOnError(std::move(handler)), std::move(lost));
 }
 
 void sendSegments(const Upload &upload, QObject *owner, const Handler<QString> &progress,
@@ -74,16 +80,20 @@ void sendSegments(const Upload &upload, QObject *owner, const Handler<QString> &
 
 void completeUpload(const Upload &upload, QObject *owner, Handler<Outcome> handler)
 {
-    post("upload2_partial_file_complete", completionForm(upload), owner,
-         [handler = std::move(handler)](const QString &reply) {
-             handler({reply == u"completed", reply});
-         });
+    Lost lost = losing(handler);
+    post(
+        "upload2_partial_file_complete", completionForm(upload), owner,
+        [handler = std::move(handler)](const QString &reply) {
+            handler({reply == u"completed", reply});
+        },
+        std::move(lost));
 }
 
 void uploadInOneRequest(const Upload &upload, QObject *owner, Handler<Outcome> handler)
 {
+    Lost lost = losing(handler);
     post("upload_file", CloudCredentials(upload.name, upload.segments.content()), owner,
-         failingOnError(std::move(handler)));
+         failingOnError(std::move(handler)), std::move(lost));
 }
 
 bool isTransmissionFailure(const Outcome &completion)

@@ -18,6 +18,8 @@ struct Upload {
 /// The name under which the open inspection goes up: a leftover "Smith.inspx.tmp" becomes "Smith(tmp).inspx".
 QString uploadNameOf(const QString &openFileName);
 
+// The handlers of a transfer run when its connection fails too, with an Outcome that is lost.
+
 /// Segment 0 starts the upload. Send each of the others, up to last(), when the one before it has succeeded.
 void sendSegment(const Upload &upload, int number, QObject *owner, Handler<Outcome> handler);
 /// Sends all segments in that way. Each reply leads to one call: to `progress` with the status to show as the

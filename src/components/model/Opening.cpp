@@ -77,9 +77,20 @@ bool openDownloadedLibrary(const QByteArray &reply, qsizetype minimumLength)
 
 bool closeOpenInspection()
 {
-    const bool saved = saveAtOnce();
+    const QString unsaved = closeUnlessUnsaved();
+    if (!unsaved.isEmpty())
+        app().screens.showWarning(unsaved);
+    return unsaved.isEmpty();
+}
+
+QString closeUnlessUnsaved()
+{
+    // An inspection that has no name yet holds no answer, and the home screen deletes its file.
+    const bool named = app().inspection.g_openFileName != UnnamedInspection;
+    if (QString unsaved = named ? saveBeforeClosing() : QString(); !unsaved.isEmpty())
+        return unsaved;
     discardOpenInspection();
-    return saved;
+    return {};
 }
 
 void discardOpenInspection()

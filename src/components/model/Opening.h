@@ -32,8 +32,13 @@ enum class OpenProgress {
 [[nodiscard]] bool openDownloadedLibrary(const QByteArray &reply, qsizetype minimumLength = 8000);
 
 /// Saves what has changed, without the wait for a retry, and closes the inspection and its library. False
-/// when the save failed: they are closed all the same, and the warning screen has been pushed.
-bool closeOpenInspection();
+/// when the save failed: then nothing is closed, since an answer that is not in the file would be lost, and
+/// the warning screen has been pushed, even if it told of the same change before. One that has no name
+/// yet is closed without a save.
+[[nodiscard]] bool closeOpenInspection();
+/// The same, for a caller that shows the warning itself: gives it when the save failed, and nothing when the
+/// inspection is closed.
+[[nodiscard]] QString closeUnlessUnsaved();
 /// Closes them without a new save; a pending retry still runs. Call it before deleting the open file.
 void discardOpenInspection();
 /// Discards what is open and pushes the warning screen.

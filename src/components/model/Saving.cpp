@@ -147,6 +147,21 @@ bool finishPendingSaves()
     return inspectionSaved && librarySaved;
 }
 
+QString saveBeforeClosing()
+{
+    // Marked as told, the retries say nothing: the road tells of it at once, and where it stops.
+    const Document documents[]{inspection(), library()};
+    for (const Document &document : documents)
+        document.changed.setWarned();
+    if (saveAtOnce())
+        return {};
+    for (const Document &document : documents) {
+        if (document.changed)
+            return QString::fromLatin1(document.failure);
+    }
+    return {};
+}
+
 bool saveInspectionAs(const QString &name)
 {
     OpenInspection &open = app().inspection;

@@ -17,6 +17,10 @@ void saveLibrary();
 bool saveAtOnce();
 /// Runs now the retries that are pending, and nothing else. False as for saveAtOnce().
 bool finishPendingSaves();
+/// For a road that would close the open inspection: saveAtOnce(), but a failure is not shown. Gives the
+/// warning of the first document that could not be written, which the road shows now, even if it told of
+/// the same change before, instead of going on; empty when everything is written.
+[[nodiscard]] QString saveBeforeClosing();
 
 /// Gives the open inspection the name and saves it there, over a file of that name. A pending retry first
 /// goes to the old name. True when the file now holds the inspection. After a failed write the inspection

@@ -151,13 +151,15 @@ TemplateBuild::TemplateBuild(QString templateName)
 
 OpenProgress TemplateBuild::startFromLocalFile()
 {
-    discardOpenInspection();
+    if (!closeOpenInspection())
+        return OpenProgress::Failed;
     return findLibrary(readDocument(DocumentKind::Template, selectedTemplateName));
 }
 
 OpenProgress TemplateBuild::startFromDownload(const QByteArray &reply)
 {
-    discardOpenInspection();
+    if (!closeOpenInspection())
+        return OpenProgress::Failed;
     if (const XmlElement document = parseDocument(DocumentKind::Template, reply)) {
         if (const QString flaw = flawOf(document); !flaw.isEmpty())
             return refuse(flaw);

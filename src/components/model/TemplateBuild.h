@@ -8,7 +8,8 @@ struct DocumentResult;
 
 /// Makes a new inspection from a template, its library and the remembered answers.
 ///
-/// Begin with startFromLocalFile() or startFromDownload(). On NeedsLibrary, request
+/// Begin with startFromLocalFile() or startFromDownload(), which first save and close the open inspection:
+/// when that save fails, they give Failed and it stays open. On NeedsLibrary, request
 /// `app().library.g_openLibraryName` and go on with continueWithLibrary(). On Ready the new inspection is
 /// open as UnnamedInspection and not yet saved: push nextScreen(). Until then no inspection is open, so a
 /// build can be dropped at any step.

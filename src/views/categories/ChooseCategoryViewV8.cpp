@@ -344,7 +344,7 @@ void ChooseCategoryViewV8::cmdCloseEditName_clickHandler(const QString &text)
     if (m_newNamePanel != Panel::Open)
         return;
     const QString openName = app().inspection.g_openFileName;
-    const QString clean = WSUtils::makeACleanFileName(text);
+    const QString clean = WSUtils::makeACleanFileName(text).trimmed();
     m_newName = clean.isEmpty() ? withoutSuffix(openName) : clean;
     m_newNameHint.clear();
     emit newNameChanged();

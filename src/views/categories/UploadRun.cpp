@@ -47,7 +47,7 @@ UploadRun::UploadRun(Purpose purpose)
     // The delays let the panel be drawn before the document is written out.
     m_timerUploadCheckCloudAvailability.start(FirstDelay, [this] {
         m_timerUploadSave.start(SaveDelay, [this] { startUpload(); });
-        m_timerOffline.start(Patience, [this] { emit statusChanged("off-line"); });
+        watchService();
     });
 }
 
@@ -75,25 +75,40 @@ void UploadRun::startUpload()
         [this](const Cloud::Outcome &lastPiece) { webConnectionUploadComplete_ResultHandler(lastPiece); });
 }
 
-void UploadRun::webConnectionPartialUpload_ResultHandler(const QString &progress)
+void UploadRun::watchService()
+{
+    m_timerOffline.start(Patience, [this] { timerOfflineListener(); });
+}
+
+void UploadRun::timerOfflineListener()
 {
     m_timerOffline.stop();
+    emit statusChanged("off-line");
+}
+
+void UploadRun::webConnectionPartialUpload_ResultHandler(const QString &progress)
+{
+    watchService();
     emit statusChanged(progress);
 }
 
 void UploadRun::webConnectionUploadComplete_ResultHandler(const Cloud::Outcome &lastPiece)
 {
+    if (lastPiece.lost)
+        return timerOfflineListener();
     m_timerOffline.stop();
     if (!lastPiece.ok)
         return fail(lastPiece.text, false);
 
     if (m_purpose == Purpose::Upload) {
+        watchService();
         emit statusChanged("verifying transmission");
         Cloud::completeUpload(m_upload, m_requests, [this](const Cloud::Outcome &completion) {
             webConnectionUploadVerify_ResultHandler(completion);
         });
         return;
     }
+    // From here the countdown shows that the run is alive, and it ends the run when the service stays silent.
     m_pdfJobID = Cloud::requestPdf(m_upload);
     emit statusChanged(pdfStatus(m_iCountdownTimerCount));
     m_timerCountdown.repeat(Tick, [this] { countdownTimerListener(); });
@@ -101,6 +116,8 @@ void UploadRun::webConnectionUploadComplete_ResultHandler(const Cloud::Outcome &
 
 void UploadRun::webConnectionUploadVerify_ResultHandler(const Cloud::Outcome &completion)
 {
+    if (completion.lost)
+        return timerOfflineListener();
     if (!completion.ok)
         return fail(Cloud::isTransmissionFailure(completion) ? NotWhole : completion.text, true);
     emit verified();

@@ -41,6 +41,10 @@ signals:
 
 private:
     void startUpload();
+    /// (Re)starts the watchdog: "off-line" when the service says nothing for a while, whatever the status.
+    void watchService();
+    /// Also for a connection that failed: nothing is sent again, and a reply that still comes goes on.
+    void timerOfflineListener();
     void webConnectionPartialUpload_ResultHandler(const QString &progress);
     void webConnectionUploadComplete_ResultHandler(const Cloud::Outcome &lastPiece);
     void webConnectionUploadVerify_ResultHandler(const Cloud::Outcome &completion);

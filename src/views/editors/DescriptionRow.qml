@@ -47,12 +47,13 @@ Item {
         field: row.field
     }
 
-    // Where there is no room for a few rows below the field, the list rises over it.
+    // Where there is no room for a few rows below the field, the list rises over it, beside the button, which
+    // must stay free to close it.
     PhraseList {
         readonly property int fewRows: 3 * Theme.controlHeight
 
         y: input.y + input.height - Math.max(0, fewRows - row.listHeight)
-        width: row.width
+        width: y < input.y + input.height ? input.width : row.width
         height: Math.max(row.listHeight, fewRows)
         field: row.field
         listName: "listCommonDesc" + row.suffix

@@ -24,13 +24,12 @@ bool noteFits(int screenHeight, int top, int height, int rowHeight)
     return screenHeight >= top + height + 1 && screenHeight >= top + rowHeight + 1;
 }
 
-NoteBox placeNote(int screenHeight, int top, double share, int rowHeight, bool atLeastRow)
+NoteBox placeNote(int screenHeight, int top, double share, int rowHeight)
 {
     const int shared = int(share * screenHeight);
     if (noteFits(screenHeight, top, shared, rowHeight))
         return {top, shared};
-    const int left = screenHeight - (top + 2);
-    return {top, atLeastRow ? std::max(left, rowHeight) : std::max(left, 0)};
+    return {top, std::max(screenHeight - (top + 2), rowHeight)};
 }
 
 NoteBox noteAboveKeyboard(int screenHeight, int wanted, int ceiling, int rowHeight)

@@ -27,8 +27,9 @@ struct NoteBox {
 /// Whether a note at that top and of that height leaves room above the screen's bottom.
 bool noteFits(int screenHeight, int top, int height, int rowHeight);
 /// The note at its own top: its share of the screen height, or the room left below it where that does not
-/// fit. `atLeastRow` keeps it one row high at the least.
-NoteBox placeNote(int screenHeight, int top, double share, int rowHeight, bool atLeastRow);
+/// fit, but never less than one row high, so that an answer can always be typed: where the screen is too low
+/// for that, the note reaches below it and the page scrolls down to it.
+NoteBox placeNote(int screenHeight, int top, double share, int rowHeight);
 /// Where a note goes that the soft keyboard would cover, the screen now ending at the keyboard's top: up to
 /// `wanted`, filling the room to 2 above the keyboard. It goes higher where that would leave it less than a
 /// row, but never above `ceiling`, the toolbar's foot.

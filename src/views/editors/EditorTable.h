@@ -27,8 +27,6 @@ struct EditorClass {
     bool note = false;
     /// Of the screen's height, when the note fits.
     double noteShare = 0;
-    /// A short note stays at least one row high.
-    bool noteAtLeastRow = false;
     /// How far below the row height the note moves up when the keyboard would cover it; -1 for not at all.
     int movedNoteGap = -1;
     /// The moved note goes up to the rating strip's top and this gap instead.

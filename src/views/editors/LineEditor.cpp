@@ -258,7 +258,7 @@ QRectF LineEditor::noteBox() const
     const int row = rowHeight();
     const int screenHeight = int(size().height());
     const auto placed = [&](int height) {
-        return EditorLayout::placeNote(height, top, m_class.noteShare, row, m_class.noteAtLeastRow);
+        return EditorLayout::placeNote(height, top, m_class.noteShare, row);
     };
     EditorLayout::NoteBox note = placed(screenHeight);
     if (noteKeyboardUp() && m_class.movedNoteGap >= 0) {

@@ -152,6 +152,7 @@ ScreenPage {
             NotePanel {
                 width: page.width
                 height: page.bodyHeight
+                scrolled: content.contentY
                 // A note moved up for the keyboard may lie over the descriptions, whose lists lie over it else.
                 z: page.view.noteMovedUp ? 5 : 3
                 view: page.view

@@ -58,24 +58,34 @@ Item {
         }
     }
 
-    // Below the note, or over its text, beside its buttons, where there is no room for a few rows below.
+    // Below the note, or over its text, beside its buttons, where there is no room for a few rows below. Both
+    // keep to what shows of the page: at a large font the page may be scrolled down to the note, and what lies
+    // under the toolbar cannot be seen or touched.
     readonly property int noteBottom: group.y + group.height
     readonly property int fewRows: 3 * Theme.controlHeight
     readonly property int textWidth: group.width - colorButton.width - Theme.gapSmall
+    readonly property real shownTop: scrolled + row
+    readonly property real shownBottom: scrolled + height
+    // How far the page is scrolled down.
+    property real scrolled: 0
+
+    function topFor(wanted: real): real {
+        return Math.max(panel.shownTop, Math.min(panel.noteBottom, panel.shownBottom - wanted));
+    }
 
     PhraseList {
         x: group.x
-        height: Math.max(panel.height - panel.noteBottom - 5, panel.fewRows)
-        y: Math.min(panel.noteBottom, panel.height - height - 5)
+        y: panel.topFor(Math.max(panel.shownBottom - panel.noteBottom, panel.fewRows + 5))
+        height: panel.shownBottom - y - 5
         width: y < panel.noteBottom ? panel.textWidth : group.width
         field: panel.view.note
     }
 
     ColorColumn {
         x: Math.max(group.x, group.x + (y < panel.noteBottom ? panel.textWidth : group.width) - width)
+        y: panel.topFor(Math.min(implicitHeight, Math.max(panel.shownBottom - panel.noteBottom, panel.fewRows)))
         width: Math.min(implicitWidth, panel.textWidth)
-        height: Math.min(implicitHeight, Math.max(panel.height - panel.noteBottom, panel.fewRows))
-        y: Math.min(panel.noteBottom, panel.height - height)
+        height: Math.min(implicitHeight, panel.shownBottom - y)
         chooser: panel.view.ChooseColorText
     }
 }

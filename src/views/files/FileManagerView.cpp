@@ -117,15 +117,19 @@ void FileManagerView::download(const QString &name)
     m_downloading = true;
     enableControls(false);
     groupConnecting()->showWorking(tr("downloading"));
-    Cloud::downloadFile(kind(), name, Cloud::FileSource::Drive, visit(),
-                        [this](const Cloud::Download &result) {
-                            m_downloading = false;
-                            enableControls(true);
-                            if (result)
-                                groupConnecting()->hide();
-                            else
-                                groupConnecting()->showFailure(result.error);
-                        });
+    watchService();
+    Cloud::transferFromDrive(kind(), name, visit(), [this](const Cloud::Download &result) {
+        // Like the upload, it waits for Cancel, as for a service that is silent.
+        if (result.lost)
+            return timerOfflineListener();
+        timerOffline.stop();
+        m_downloading = false;
+        enableControls(true);
+        if (result)
+            groupConnecting()->hide();
+        else
+            groupConnecting()->showFailure(result.error);
+    });
     FillFileList();
 }
 
@@ -139,7 +143,7 @@ void FileManagerView::upload(const QString &name)
     groupConnecting()->showWorking(tr("uploading"));
     delete m_upload;
     m_upload = new QObject(visit());
-    timerOffline.start(5000ms, [this] { groupConnecting()->setStatus(tr("off-line")); });
+    watchService();
     const Cloud::Upload upload{Cloud::Upload::Kind::ManagedFile, name, UploadSegments(std::move(*content))};
     const auto ended = [this](const Cloud::Outcome &outcome) { uploadEnded(outcome); };
 
@@ -147,7 +151,7 @@ void FileManagerView::upload(const QString &name)
         Cloud::uploadInOneRequest(upload, m_upload, ended);
     } else {
         const auto progress = [this](const QString &status) {
-            timerOffline.stop();
+            watchService();
             groupConnecting()->setStatus(status);
         };
         Cloud::sendSegments(upload, m_upload, progress, [this, upload, ended](const Cloud::Outcome &outcome) {
@@ -155,6 +159,7 @@ void FileManagerView::upload(const QString &name)
                 uploadEnded(outcome);
                 return;
             }
+            watchService();
             groupConnecting()->setStatus(tr("verifying transmission"));
             Cloud::completeUpload(upload, m_upload, ended);
         });
@@ -162,8 +167,21 @@ void FileManagerView::upload(const QString &name)
     FillFileList();
 }
 
+void FileManagerView::watchService()
+{
+    timerOffline.start(5000ms, [this] { timerOfflineListener(); });
+}
+
+void FileManagerView::timerOfflineListener()
+{
+    timerOffline.stop();
+    groupConnecting()->setStatus(tr("off-line"));
+}
+
 void FileManagerView::uploadEnded(const Cloud::Outcome &outcome)
 {
+    if (outcome.lost)
+        return timerOfflineListener();
     timerOffline.stop();
     // The last reply is being handled, so its owner may not go at once.
     if (m_upload)
@@ -186,6 +204,8 @@ void FileManagerView::cmdCancelConnection_clickHandler()
 {
     timerOffline.stop();
     delete m_upload;
+    // The panel is no longer the download's; should its reply still come, the file is stored all the same.
+    m_downloading = false;
     app().memory.g_fileManagerCloudCheckSelection = 0;
     enableControls(true);
     FillFileList();

@@ -44,12 +44,17 @@ private:
     void FillFileList();
     void download(const QString &name);
     void upload(const QString &name);
+    /// (Re)starts the transfer's watchdog: "off-line" when the service says nothing for a while.
+    void watchService();
+    /// Also for a connection that failed: nothing is sent again.
+    void timerOfflineListener();
     void uploadEnded(const Cloud::Outcome &outcome);
     void enableControls(bool enabled);
     void cmdCancelConnection_clickHandler();
 
     FileList m_files;
     VersionGate m_gate{*this};
+    /// Watches the transfer in progress, upload or download.
     Timer timerOffline{clock()};
     /// Owns the cloud list's request, so that a list asked for earlier is dropped.
     QPointer<QObject> m_listRequest;

@@ -48,9 +48,15 @@ void GetInspectionFileNameView::txtResponse_changeHandler(const QString &text)
     emit changed();
 }
 
+QString GetInspectionFileNameView::chosenName() const
+{
+    // A phone keyboard leaves a blank after the last word, and such names are hard to tell apart in a list.
+    return completed(m_fileName.trimmed());
+}
+
 void GetInspectionFileNameView::checkName()
 {
-    const QString name = completed(m_fileName);
+    const QString name = chosenName();
     m_nameRefused = isUnnamedInspection(name);
     if (m_nameRefused || !isTaken(name))
         m_overwriteOffered = false;
@@ -60,9 +66,9 @@ void GetInspectionFileNameView::checkName()
 
 void GetInspectionFileNameView::cmdContinue_clickHandler()
 {
-    if (m_walkthrough.bDisableBecauseOfWalkthrough() || m_fileName.size() < ShortestName)
+    if (m_walkthrough.bDisableBecauseOfWalkthrough() || m_fileName.trimmed().size() < ShortestName)
         return;
-    const QString name = completed(m_fileName);
+    const QString name = chosenName();
     m_nameRefused = isUnnamedInspection(name);
     m_overwriteOffered = !m_nameRefused && name != FirstInspection && isTaken(name);
     emit changed();
@@ -72,7 +78,7 @@ void GetInspectionFileNameView::cmdContinue_clickHandler()
 
 void GetInspectionFileNameView::cmdOverwrite_clickHandler()
 {
-    const QString name = completed(m_fileName);
+    const QString name = chosenName();
     if (!isUnnamedInspection(name))
         saveFile(name);
 }

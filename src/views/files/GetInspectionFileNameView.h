@@ -29,7 +29,7 @@ public:
 
     /// Only for the inspector's own edits.
     Q_INVOKABLE void txtResponse_changeHandler(const QString &text);
-    /// Does nothing for a name of two characters or fewer.
+    /// Does nothing for a name of two characters or fewer, once the blanks at its ends are gone.
     Q_INVOKABLE void cmdContinue_clickHandler();
     Q_INVOKABLE void cmdOverwrite_clickHandler();
 
@@ -40,6 +40,8 @@ protected:
     void entered() override;
 
 private:
+    /// What the file will be called: the field's name without the blanks at its ends, completed.
+    QString chosenName() const;
     void checkName();
     void saveFile(const QString &name);
 

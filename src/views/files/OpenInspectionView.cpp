@@ -21,8 +21,13 @@ OpenInspectionView::OpenInspectionView()
 void OpenInspectionView::entered()
 {
     // Whatever was open is done with here, and its file may be opened again from the list, so it must hold
-    // the last changes. The unnamed inspection goes after the save, which would write it anew.
-    closeOpenInspection();
+    // the last changes. When they cannot be written, the inspection stays open and the inspector goes back to
+    // the home screen with the warning in front: the list would only try to close it again.
+    if (const QString unsaved = closeUnlessUnsaved(); !unsaved.isEmpty()) {
+        app().screens.pop(Transition::None);
+        app().screens.showWarning(unsaved);
+        return;
+    }
     WSFileAssistant::deleteFile(UnnamedInspection);
     showDeviceList();
 }

@@ -22,6 +22,7 @@ using Step = FlakyStorage::Step;
 namespace {
 
 using Action = void (*)();
+using Road = void (*)(const TestApp &);
 using Answer = void (*)(const QString &);
 
 const QString Name = "Smith.inspx";
@@ -299,7 +300,7 @@ private slots:
         QTest::addColumn<Action>("leave");
         QTest::newRow("reset") << Action(resetForNewInspection);
         QTest::newRow("discard") << Action(discardOpenInspection);
-        QTest::newRow("close") << Action([] { closeOpenInspection(); });
+        QTest::newRow("close") << Action([] { QVERIFY(closeOpenInspection()); });
         QTest::newRow("open") << Action([] { QVERIFY(openInspectionFile("Example.inspx")); });
         QTest::newRow("save as") << Action([] { QVERIFY(saveInspectionAs("Jones.inspx")); });
         QTest::newRow("build") << Action(
@@ -320,6 +321,47 @@ private slots:
         QVERIFY(device.file(Name).contains("Slate"));
         QVERIFY(device.file(Library).contains(">Lead<"));
         QVERIFY(!device.clock.untilNext());
+    }
+
+    void aRoadThatClosesStopsWhileTheSaveFailsAndTellsAgain_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::newRow("close") << Road([](const TestApp &) { QVERIFY(!closeOpenInspection()); });
+        QTest::newRow("open a file") << Road(
+            [](const TestApp &) { QVERIFY(!openInspectionFile("Example.inspx")); });
+        QTest::newRow("open a download") << Road([](const TestApp &device) {
+            QVERIFY(!openInspection(XmlElement::parse(device.file("Example.inspx")), "Other.inspx"));
+        });
+        QTest::newRow("build from the device") << Road([](const TestApp &) {
+            QVERIFY(TemplateBuild("House.tmx").startFromLocalFile() == OpenProgress::Failed);
+        });
+        QTest::newRow("build from a download") << Road([](const TestApp &device) {
+            QVERIFY(TemplateBuild("Other.tmx").startFromDownload(device.file("House.tmx"))
+                    == OpenProgress::Failed);
+        });
+    }
+
+    void aRoadThatClosesStopsWhileTheSaveFailsAndTellsAgain()
+    {
+        QFETCH(Road, road);
+        OpenApp device;
+        device.putSamples({"Example.inspx", "House.tmx"});
+        changeEverything();
+        device.storage.fails = [](Step, const QString &name) { return name.startsWith(Name); };
+        g_save();
+        device.clock.advance(1s);
+        QVERIFY(device.screens.warning().startsWith("Error #7251"));
+        device.screens.pop({});
+
+        road(device);
+        QVERIFY(device.screens.warning().startsWith("Error #7251"));
+        QCOMPARE(app().inspection.g_openFileName, Name);
+        QCOMPARE(selectLine().desc, "Slate");
+
+        device.recover();
+        emit device.lifeCycle.deactivated();
+        QVERIFY(device.file(Name).contains("Slate"));
+        QVERIFY(device.file(Library).contains(">Lead<"));
     }
 
     void saveAsTellsWhetherTheFileHoldsTheInspection()
