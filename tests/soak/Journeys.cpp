@@ -163,6 +163,8 @@ void Session::playJourney()
         coverPageJourney();
     else if (roll < 90)
         settingsJourney();
+    else if (roll < 92)
+        supportJourney();
     else
         visitJourney();
 }
@@ -837,6 +839,23 @@ void Session::settingsJourney()
     m_oracle.markSaved(settings);
 }
 
+/// A message to the support, whose sending screen random touches seldom finish.
+void Session::supportJourney()
+{
+    ++m_journeys["sending a support message"];
+    begin("a journey opens the contact screen");
+    open(ScreenId::ContactUsView);
+    if (!touch("techSupportReport") || screen() != ScreenId::ContactUsEmailView
+        || !fillField("textClientEmail", "someone@example.com") || !fillField("messageText", token()))
+        return;
+    for (QQuickItem *item : reachable()) {
+        if (item->objectName().startsWith("cmdContinue")) {
+            touch(item->objectName());
+            break;
+        }
+    }
+}
+
 /// A screen seldom reached by touches alone, and a few touches on it.
 void Session::visitJourney()
 {
@@ -853,6 +872,8 @@ void Session::visitJourney()
                                          ScreenId::OpenInspectionView,
                                          ScreenId::FileManagerView,
                                          ScreenId::StartupLicenseAgreementView,
+                                         ScreenId::Startup2View,
+                                         ScreenId::DeleteFileView,
                                          ScreenId::EditCategoryView};
     const ScreenId id = pickOf(screens);
     ++m_journeys["visiting a screen"];
@@ -863,9 +884,30 @@ void Session::visitJourney()
             return;
         selectCategory(category->categoryName);
     }
-    open(id);
+    QVariant data;
+    if (id == ScreenId::DeleteFileView) {
+        // One of the other inspections on the device.
+        QStringList others = storage.list();
+        others.removeIf([](const QString &name) {
+            return !name.endsWith(".inspx") || name == app().inspection.g_openFileName;
+        });
+        if (others.isEmpty()) {
+            // A copy to throw away, never over the open one.
+            const QString spare =
+                app().inspection.g_openFileName == "Spare.inspx" ? "Spare 2.inspx" : "Spare.inspx";
+            putFile(spare, sample("Example.inspx"));
+            others.append(spare);
+        }
+        data = QVariantMap{{"name", pickOf(others)}, {"onDrive", false}};
+    }
+    open(id, data);
     for (int touches = 2 + pick(5); touches > 0; --touches) {
         begin("a visit touches");
         touching(&Session::tapSomething);
+    }
+    // A signed-in device is past the second sign-in screen, which the back key does not leave.
+    if (id == ScreenId::Startup2View) {
+        begin("a visit ends the app");
+        restart();
     }
 }

@@ -185,7 +185,7 @@ std::optional<QString> Oracle::found(const Input &input, const XmlElement &docum
             const CategoryLinePiece picture = line->picturePiece(index);
             if (picture.sData1() != input.picture)
                 continue;
-            if (pictureReadable && !pictureReadable(input.picture))
+            if (pictureReadable && !pictureReadable(input))
                 return QString("a picture whose file does not read");
             QStringList captions;
             for (const LVImageDecoration &mark :

@@ -66,8 +66,8 @@ public:
 
     /// Reads a file of the device as it is now.
     std::function<QByteArray(const QString &name)> read;
-    /// A picture file that the document names must be on the device and read as an image.
-    std::function<bool(const QString &picture)> pictureReadable;
+    /// The picture file of a caption's picture must be on the device and read as an image.
+    std::function<bool(const Input &caption)> pictureReadable;
 
     /// Of the inputs chosen, the first that its file lacks, told as the message of a broken promise. Each
     /// file is read fresh: nothing here looks at the open inspection.

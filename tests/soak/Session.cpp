@@ -48,8 +48,10 @@ Session::Session(unsigned seed)
     , m_seed(seed)
 {
     m_oracle.read = [this](const QString &name) { return file(name); };
-    m_oracle.pictureReadable = [this](const QString &picture) {
-        return !QImage(storage.path(WSFileAssistant::pictureFileOf(picture))).isNull();
+    // Picture files are written out of the document while it is open, and only then.
+    m_oracle.pictureReadable = [this](const Input &caption) {
+        return caption.file != app().inspection.g_openFileName
+               || !QImage(storage.path(WSFileAssistant::pictureFileOf(caption.picture))).isNull();
     };
 }
 
@@ -575,7 +577,8 @@ void Session::report() const
     const int screens = QMetaEnum::fromType<ScreenId>().keyCount();
     std::printf(
         "soak: %d of %d screens reached; %.1f %% of the steps on the screens where answers are given\n",
-        int(m_visits.size()), screens, all ? 100.0 * onAnswers / all : 0.0);
+        int(std::ranges::count_if(m_visits, [](int visits) { return visits > 0; })), screens,
+        all ? 100.0 * onAnswers / all : 0.0);
     for (auto played = m_journeys.cbegin(); played != m_journeys.cend(); ++played)
         std::printf("soak: %6d journeys %s\n", played.value(), qPrintable(played.key()));
     std::printf("soak: %d inputs recorded, %d taken away by the session, %d forgotten after random touches, "

@@ -104,6 +104,7 @@ private:
     void markupJourney();
     void coverPageJourney();
     void settingsJourney();
+    void supportJourney();
     void visitJourney();
     /// Leaves the screen in front by one of the roads, and ends the journey with a check of the files.
     void leaveBy(const QList<Leave> &roads);
