@@ -92,13 +92,9 @@ bool Main::eventFilter(QObject *, QEvent *event)
 
 bool Main::mayClose()
 {
-    // Before the save, which would tell again of what the inspector is reading now.
-    const auto told = [this](const QString &warning) {
-        return m_navigator.isOnTop(ScreenId::WarningMessageView, warning);
-    };
     m_app.beforeDeactivation();
     const QString unsaved = saveBeforeClosing();
-    if (unsaved.isEmpty() || told(unsaved))
+    if (unsaved.isEmpty() || m_navigator.isOnTop(ScreenId::WarningMessageView, unsaved))
         return true;
     m_app.screens.showWarning(unsaved);
     return false;
