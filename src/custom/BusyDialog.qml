@@ -10,6 +10,7 @@ Dialog {
     textName: "labelCommunicationMessage"
     text: panel.status
     textColor: panel.statusColor
+    modal: !panel.passable
     // A wait lasts only a moment; dimming the page for it would flicker.
     color: panel.hasButton ? Theme.scrim : "transparent"
     boxOpacity: panel.working ? 0.92 : 1

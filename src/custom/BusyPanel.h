@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The panel with which a screen says that it is working, and how the work ended. While it shows, the screen
-/// below takes no touches.
+/// below takes no touches, unless the panel only tells that a wait was given up.
 class BusyPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,12 +17,16 @@ class BusyPanel : public QObject {
     Q_PROPERTY(bool hasButton READ hasButton NOTIFY changed)
     Q_PROPERTY(bool cancellable READ isCancellable NOTIFY changed)
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY changed)
+    Q_PROPERTY(bool passable READ isPassable NOTIFY changed)
 
 public:
     using QObject::QObject;
 
     /// Without a button, for the moment before another screen opens.
     void showWait(const QString &status) { show(State::Waiting, status); }
+    /// Without a button, for a wait that heard nothing and was given up: the screen below takes touches
+    /// again, so that the inspector can try again or choose otherwise.
+    void showGivenUp(const QString &status) { show(State::GivenUp, status); }
     /// With Cancel.
     void showWorking(const QString &status) { show(State::Working, status); }
     /// With Close, as are all that follow.
@@ -36,10 +40,11 @@ public:
 
     bool isShown() const { return m_state != State::Hidden; }
     bool isWorking() const { return m_state == State::Waiting || m_state == State::Working; }
-    bool hasButton() const { return m_state != State::Waiting; }
+    bool hasButton() const { return m_state != State::Waiting && m_state != State::GivenUp; }
     /// Working, with Cancel.
     bool isCancellable() const { return m_state == State::Working; }
     bool offersRetry() const { return m_state == State::FailedWithRetry; }
+    bool isPassable() const { return m_state == State::GivenUp; }
     QString status() const { return m_status; }
     QColor statusColor() const;
 
@@ -53,7 +58,7 @@ signals:
     void retryChosen();
 
 private:
-    enum class State { Hidden, Waiting, Working, Told, Succeeded, Failed, FailedWithRetry };
+    enum class State { Hidden, Waiting, GivenUp, Working, Told, Succeeded, Failed, FailedWithRetry };
     void show(State state, const QString &status);
 
     State m_state = State::Hidden;

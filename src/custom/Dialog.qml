@@ -4,10 +4,14 @@ import QtQuick.Templates as T
 import Lorvane.Skins
 
 // A message with a row of buttons over a dimmed page, which takes no touches meanwhile. Its children are the
-// buttons. A long message scrolls, so that the buttons always stay in reach.
+// buttons. A long message scrolls, so that the buttons always stay in reach. One that is not modal lies at
+// the foot of the page and leaves the page its touches.
 Rectangle {
     id: dialog
 
+    property bool modal: true
+    // The room that the message takes at the foot of the page when it is not modal.
+    readonly property real footHeight: box.height + 2 * Theme.margin
     property alias text: message.text
     property alias textColor: message.color
     property alias textName: message.objectName
@@ -18,13 +22,15 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        visible: dialog.modal
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
     }
 
     Card {
         id: box
-        anchors.centerIn: parent
+        x: (dialog.width - width) / 2
+        y: dialog.modal ? (dialog.height - height) / 2 : dialog.height - height - Theme.margin
         width: Math.min(dialog.width - 2 * Theme.margin, 20 * Theme.fontSize + 2 * Theme.gapLarge)
         spacing: Theme.gap
         Accessible.role: Accessible.Dialog

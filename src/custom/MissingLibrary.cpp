@@ -4,8 +4,10 @@
 
 #include "App.h"
 
-void fetchMissingLibrary(Screen &screen, Cloud::FileSource source, Cloud::Handler<QByteArray> handler)
+void fetchMissingLibrary(Screen &screen, Cloud::FileSource source, QObject *owner,
+                         Cloud::Handler<QByteArray> handler, Cloud::Lost lost)
 {
     screen.groupConnecting()->showWait("downloading library");
-    Cloud::requestLibrary(app().library.g_openLibraryName, source, screen.visit(), std::move(handler));
+    Cloud::requestLibrary(app().library.g_openLibraryName, source, owner, std::move(handler),
+                          std::move(lost));
 }

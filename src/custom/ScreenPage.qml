@@ -20,10 +20,14 @@ Rectangle {
     // page lists. While the busy panel's work can be cancelled, the panel lies below the band, so that the
     // inspector can choose again without cancelling first; the page disables the band where it must wait.
     property real choiceHeight: 0
+    // The foot of the page that the busy panel takes while it leaves the page its touches, so that it lies
+    // over nothing of the page.
+    property real busyFoot: 0
 
     // The guided first use limits the screen: its lists stand still meanwhile.
     readonly property bool walkthroughLocked: screen.walkthrough !== null && screen.walkthrough.locked
-    readonly property bool covered: !screen.inFront || screen.groupConnecting.shown || screen.askQuestionPopup.shown
+    readonly property bool busy: screen.groupConnecting.shown && !screen.groupConnecting.passable
+    readonly property bool covered: !screen.inFront || busy || screen.askQuestionPopup.shown
 
     color: Theme.surface
     // Takes the focus out of a field, so that typing cannot go on behind a dialog.
@@ -33,12 +37,13 @@ Rectangle {
         id: body
         anchors.fill: parent
         anchors.topMargin: titleBar.height
+        anchors.bottomMargin: page.busyFoot
     }
 
     ActionBarSkin {
         id: titleBar
         width: page.width
-        actionsEnabled: !page.screen.groupConnecting.shown
+        actionsEnabled: !page.busy
 
         navigationContent: TitleBarButton {
             objectName: "actionBarCmdBack"
@@ -71,10 +76,17 @@ Rectangle {
 
         // The back button stays free: it is the way out of a wait that has no Cancel.
         BusyDialog {
+            id: busyDialog
             y: titleBar.height + (page.screen.groupConnecting.cancellable ? page.choiceHeight : 0)
             width: page.width
             height: page.height - y
             panel: page.screen.groupConnecting
+
+            Binding {
+                target: page
+                property: "busyFoot"
+                value: busyDialog.modal ? 0 : busyDialog.footHeight
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "model/Opening.h"
 #include "model/Saving.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 namespace {
@@ -294,6 +295,91 @@ private slots:
         QCOMPARE(day.screen(), ScreenId::MainHomeView);
         QVERIFY(!(day.storage.size("Smith.inspx") >= 0));
         QVERIFY(app().inspection.g_openFileName.isEmpty());
+    }
+
+    void anOpeningThatHearsNothingSaysOffLineAndTakesATapAgain_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<QString>("lastWord");
+        QTest::newRow("the inspection, silent") << "get_file" << false << "downloading inspection";
+        QTest::newRow("the inspection, broken") << "get_file" << true << "downloading inspection";
+        QTest::newRow("the library, silent") << "get_file_with_failover" << false << "downloading library";
+        QTest::newRow("the library, broken") << "get_file_with_failover" << true << "downloading library";
+    }
+
+    void anOpeningThatHearsNothingSaysOffLineAndTakesATapAgain()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(bool, broken);
+        QFETCH(QString, lastWord);
+        constexpr Clock::Duration Patience = 15s;
+        const bool forTheLibrary = exchange == u"get_file_with_failover";
+        Workday day;
+        day.cloud.putOnDrive("Smith.inspx", sample("Example.inspx"));
+        if (forTheLibrary)
+            QVERIFY(day.storage.remove("Default.lvlix"));
+        day.start();
+        day.open(ScreenId::OpenInspectionView);
+        day.tap(CloudBox);
+        if (broken)
+            day.cloud.dropConnection(qPrintable(exchange));
+        else
+            day.cloud.hold(qPrintable(exchange));
+        day.tap(fileRow("Smith.inspx"));
+        day.wait(500ms);
+
+        if (!broken) {
+            QCOMPARE(day.text("labelCommunicationMessage"), lastWord);
+            QVERIFY(!day.sees("cmdCancelConnection"));
+            QVERIFY(!day.isEnabled("listInspections"));
+            // The download began a moment after the 500 ms that follow the tap.
+            day.wait(Patience - 500ms);
+            QCOMPARE(day.text("labelCommunicationMessage"), lastWord);
+            day.wait(500ms);
+        }
+        QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+        QVERIFY(!day.sees("cmdCancelConnection"));
+        QVERIFY(day.isEnabled("listInspections"));
+        // The panel lies at the foot of the page, below the list's last row.
+        QQuickItem &list = day.item("listInspections");
+        QQuickItem &word = day.item("labelCommunicationMessage");
+        QVERIFY(list.mapToScene({0, list.height()}).y() <= word.mapToScene({0, 0}).y());
+        // Nothing is half open, and a reply that comes after all opens nothing behind the inspector.
+        day.cloud.release();
+        day.settle();
+        QCOMPARE(day.screen(), ScreenId::OpenInspectionView);
+        QCOMPARE(day.text("labelCommunicationMessage"), "off-line");
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QVERIFY(app().library.g_openLibraryName.isEmpty());
+        QVERIFY(!app().inspection.g_inspectionXML);
+        QVERIFY(!forTheLibrary || day.storage.size("Default.lvlix") < 0);
+        // The inspection that came before its library stays on the device.
+        QCOMPARE(day.storage.size("Smith.inspx") >= 0, forTheLibrary);
+
+        // A tap tries again, on a row that the panel does not cover.
+        day.tap(fileRow("Smith.inspx"));
+        day.wait(1s);
+        QCOMPARE(day.screen(), ScreenId::ChooseCategoryViewV8);
+        QCOMPARE(app().inspection.g_openFileName, forTheLibrary ? "Smith(copy 2).inspx" : "Smith.inspx");
+        QCOMPARE(app().library.g_openLibraryName, "Default.lvlix");
+    }
+
+    void anOpeningLeftBeforeItsLibraryCameLeavesNothingOpen()
+    {
+        Workday day;
+        day.cloud.putOnDrive("Smith.inspx", sample("Example.inspx"));
+        QVERIFY(day.storage.remove("Default.lvlix"));
+        day.start();
+        day.cloud.hold("get_file_with_failover");
+        openListed(day, "Smith.inspx", true);
+        QCOMPARE(day.text("labelCommunicationMessage"), "downloading library");
+        day.tap("actionBarCmdBack");
+        day.cloud.release();
+        day.settle();
+        QCOMPARE(day.screen(), ScreenId::MainHomeView);
+        QVERIFY(app().inspection.g_openFileName.isEmpty());
+        QVERIFY(app().library.g_openLibraryName.isEmpty());
     }
 
     void aTemplateDownloadReplacesTheDevicesTemplate()

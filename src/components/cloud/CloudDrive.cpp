@@ -112,9 +112,11 @@ void requestTemplate(const QString &name, FileSource source, QObject *owner, Han
     requestFile("get_file", name, fileSetOf(source), owner, std::move(handler));
 }
 
-void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler)
+void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler,
+                    Lost lost)
 {
-    requestFile("get_file_with_failover", name, fileSetOf(source), owner, std::move(handler));
+    requestFile("get_file_with_failover", name, fileSetOf(source), owner, std::move(handler),
+                std::move(lost));
 }
 
 } // namespace Cloud

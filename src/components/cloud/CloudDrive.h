@@ -42,7 +42,8 @@ void downloadStarterFile(DocumentKind kind, const QString &name, QObject *owner,
 
 void requestTemplate(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler);
 /// The library that a template or an inspection needs, wherever the service finds it.
-void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler);
+void requestLibrary(const QString &name, FileSource source, QObject *owner, Handler<QByteArray> handler,
+                    Lost lost = {});
 
 } // namespace Cloud
 

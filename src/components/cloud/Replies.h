@@ -11,12 +11,16 @@ class QObject;
 /// Each takes an owner and a handler. The handler runs at most once, from the event loop. It never runs when
 /// the owner has been destroyed or when the status is outside 2xx, and there is no time-out. So to abandon a
 /// request, destroy its owner. When the transport fails the handler does not run either, except for the
-/// exchanges of a transfer, whose replies say that they were lost. Only a file's content may be of any size:
-/// any other reply is ended once it is too large, and taken for a failure of the service.
+/// exchanges of a transfer, whose replies say that they were lost, and those that take a Lost. Only a file's
+/// content may be of any size: any other reply is ended once it is too large, and taken for a failure of the
+/// service.
 namespace Cloud {
 
 template <typename Reply>
 using Handler = std::function<void(const Reply &)>;
+
+/// Runs in place of the handler when the connection fails, for an exchange that tells of it.
+using Lost = std::function<void()>;
 
 /// A reply that either lets the caller go on or is a failure to show.
 struct Outcome {

@@ -24,9 +24,6 @@ inline constexpr QLatin1String TooLargeReply("Error - The reply of the cloud is 
 QUrl httpsUrl(const QString &host, const QString &path);
 QUrl exchangeUrl(const QString &exchange);
 
-/// Runs in place of the handler when the connection fails, for an exchange that tells of it.
-using Lost = std::function<void()>;
-
 /// Hands over the body of a reply with a 2xx status, or TooLargeReply.
 void send(HttpRequest request, QObject *owner, Handler<QByteArray> handler, Lost lost = {});
 /// Hands over the body of a reply with a 2xx status, whatever its size: for a file's content.

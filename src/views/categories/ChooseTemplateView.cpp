@@ -114,7 +114,7 @@ void ChooseTemplateView::goOn(OpenProgress progress)
         app().screens.push(TemplateBuild::nextScreen(), m_build->selectedTemplateName);
         break;
     case OpenProgress::NeedsLibrary:
-        fetchMissingLibrary(*this, fileSource(),
+        fetchMissingLibrary(*this, fileSource(), visit(),
                             [this](const QByteArray &reply) { libraryConnection_ResultHandler(reply); });
         break;
     case OpenProgress::Failed:

@@ -9,6 +9,8 @@
 namespace {
 
 const QString NoCloudFiles = QStringLiteral("*No files on cloud drive");
+/// As long as the other transfers wait for a word of the service.
+constexpr Clock::Duration Patience = 15s;
 
 } // namespace
 
@@ -85,19 +87,26 @@ void OpenInspectionView::listInspections_clickHandler(int row)
     emit changed();
     groupConnecting()->showWait(tr("Opening"));
     myTimer.start(500ms, [this, name] {
-        if (!m_lookInCloud) {
+        if (m_lookInCloud)
+            downloadInspection(name);
+        else
             openLocalFile(name);
-            return;
-        }
-        groupConnecting()->setStatus(tr("downloading inspection"));
-        Cloud::downloadFile(DocumentKind::Inspection, name, Cloud::FileSource::Drive, visit(),
-                            [this](const Cloud::Download &download) {
-                                if (!download)
-                                    abandonOpening(download.error);
-                                else if (openInspection(download.document, download.name))
-                                    openLibrary();
-                            });
     });
+}
+
+void OpenInspectionView::downloadInspection(const QString &name)
+{
+    groupConnecting()->setStatus(tr("downloading inspection"));
+    Cloud::transferFromDrive(DocumentKind::Inspection, name, watchedDownload(),
+                             [this](const Cloud::Download &download) {
+                                 if (download.lost)
+                                     return offLine();
+                                 timerOffline.stop();
+                                 if (!download)
+                                     abandonOpening(download.error);
+                                 else if (openInspection(download.document, download.name))
+                                     openLibrary();
+                             });
 }
 
 void OpenInspectionView::openLocalFile(const QString &name)
@@ -114,14 +123,55 @@ void OpenInspectionView::openLibrary()
         app().screens.push(ScreenId::ChooseCategoryViewV8);
         break;
     case OpenProgress::NeedsLibrary:
-        fetchMissingLibrary(*this, Cloud::FileSource::Drive, [](const QByteArray &reply) {
-            if (openDownloadedLibrary(reply))
-                app().screens.push(ScreenId::ChooseCategoryViewV8);
-        });
+        m_awaitingLibrary = true;
+        fetchMissingLibrary(
+            *this, Cloud::FileSource::Drive, watchedDownload(),
+            [this](const QByteArray &reply) {
+                timerOffline.stop();
+                m_awaitingLibrary = false;
+                if (openDownloadedLibrary(reply))
+                    app().screens.push(ScreenId::ChooseCategoryViewV8);
+            },
+            [this] { offLine(); });
         break;
     case OpenProgress::Failed:
         break;
     }
+}
+
+QObject *OpenInspectionView::watchedDownload()
+{
+    // The download before it has had its reply, which may be being handled now.
+    if (m_download)
+        m_download->deleteLater();
+    m_download = new QObject(visit());
+    timerOffline.start(Patience, [this] { timerOfflineListener(); });
+    return m_download;
+}
+
+void OpenInspectionView::timerOfflineListener()
+{
+    // A reply after this would open an inspection behind an inspector who may have gone on by then.
+    delete m_download;
+    offLine();
+}
+
+void OpenInspectionView::offLine()
+{
+    timerOffline.stop();
+    // As when the library is missing, though the inspection's file, once downloaded, stays on the device.
+    if (std::exchange(m_awaitingLibrary, false))
+        discardOpenInspection();
+    m_opening = false;
+    emit changed();
+    groupConnecting()->showGivenUp(tr("off-line"));
+}
+
+void OpenInspectionView::left()
+{
+    // The inspector went back before the library came: nothing is left half open.
+    if (m_awaitingLibrary)
+        discardOpenInspection();
 }
 
 void OpenInspectionView::cmdCancelConnection_clickHandler()
