@@ -23,6 +23,12 @@ const Scene open("files-open", [](Studio &studio) {
     studio.cloud.release();
     studio.settle();
     studio.shoot("files-open-cloud");
+    studio.cloud.staySilent("get_file");
+    studio.tap(Target("labelInspectionList").showing("Example.inspx"));
+    studio.wait(1s);
+    studio.shoot("files-open-downloading");
+    studio.wait(15s);
+    studio.shoot("files-open-offline");
 });
 
 const Scene manager("files-manager", [](Studio &studio) {
