@@ -961,12 +961,14 @@ void Session::changeSettings()
     }
 }
 
-/// From inside the track to past its end, as a finger that overshoots.
+/// From inside the track to past its end, as a finger that overshoots. The whole track is brought into view
+/// first: one half under the title bar still counts as in reach, but a finger at its end misses it.
 bool Session::dragSlider(const QString &slider, bool toTheEnd)
 {
     if (!touchable(slider))
         return false;
     begin(QString("a journey drags %1 to its %2").arg(slider, toTheEnd ? "end" : "start"));
+    scrollTo(slider);
     const QRectF track = rect(slider);
     const qreal y = track.center().y();
     if (toTheEnd)
