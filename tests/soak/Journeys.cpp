@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <numeric>
+
 using namespace Constants;
 
 namespace {
@@ -28,8 +30,9 @@ bool isEditor(ScreenId id)
 QString nameOf(Session::Leave road)
 {
     static const char *const names[]{
-        "the back key",    "Next",           "Previous",        "a swipe",  "home",
-        "the picture hub", "a deactivation", "a turn and back", "a restart"};
+        "the back key",    "Next",           "Previous",        "a swipe",   "home",
+        "the picture hub", "a deactivation", "a turn and back", "a restart", "Done",
+        "the back button"};
     return names[int(road)];
 }
 
@@ -143,23 +146,23 @@ void Session::journey()
 void Session::playJourney()
 {
     const int roll = pick(100);
-    if (roll < 34)
+    if (roll < 31)
         lineJourney();
-    else if (roll < 40)
+    else if (roll < 37)
         signatureJourney();
-    else if (roll < 45)
+    else if (roll < 42)
         disclaimerJourney();
-    else if (roll < 49)
+    else if (roll < 46)
         techNoteJourney();
-    else if (roll < 54)
+    else if (roll < 51)
         finalCommentsJourney();
-    else if (roll < 61)
+    else if (roll < 58)
         costEstimateJourney();
-    else if (roll < 70)
+    else if (roll < 67)
         phraseListJourney();
-    else if (roll < 80)
+    else if (roll < 77)
         markupJourney();
-    else if (roll < 85)
+    else if (roll < 82)
         coverPageJourney();
     else if (roll < 90)
         settingsJourney();
@@ -342,10 +345,24 @@ void Session::leaveEditor()
 void Session::leaveBy(const QList<Leave> &roads)
 {
     const Leave road = pickOf(roads);
+    takeRoad(road);
+    endJourney(road);
+}
+
+void Session::takeRoad(Leave road)
+{
     begin("a journey leaves by " + nameOf(road));
     switch (road) {
     case Leave::BackKey:
         back();
+        break;
+    case Leave::Done:
+        if (!touch("cmdDone"))
+            back();
+        break;
+    case Leave::BackButton:
+        if (!touch("actionBarCmdBack"))
+            back();
         break;
     case Leave::Next:
         if (!touch("actionBarCmdNext") && !touch("actionBarCmdComplete") && !touch("cmdClose")
@@ -381,7 +398,6 @@ void Session::leaveBy(const QList<Leave> &roads)
         break;
     }
     m_oracle.road(QString("%1 at step %2").arg(nameOf(road)).arg(m_step));
-    endJourney(road);
 }
 
 void Session::endJourney(Leave road)
@@ -793,50 +809,244 @@ void Session::coverPageJourney()
     leaveBy({Leave::BackKey, Leave::Deactivation, Leave::Turn, Leave::Restart});
 }
 
+/// Gives some of the settings on the settings screen, now and then some more after a screen that covers it,
+/// and leaves by one of its roads. What is stored at once must be in the file at each check; the sizes only
+/// once the screen's own way out stored them.
 void Session::settingsJourney()
 {
     ++m_journeys["on the settings"];
-    const int failedBefore = m_failedWrites.value(SettingsFile);
     begin("a journey opens the settings");
     open(ScreenId::ProgramSettingsView);
     if (screen() != ScreenId::ProgramSettingsView)
         return;
-    const auto setting = [&](const QString &field, const QString &value) {
-        Input given = input(Input::Place::Setting, field, value);
-        given.file = SettingsFile;
-        give(given);
+    changeSettings();
+    const auto cover = [this] {
+        return pick(2) == 0 && touchable("cmdChooseInspector") ? chooseInspector() : changeCloudAddress();
     };
-    if (pick(2) == 0 && touchable("chkEnableWalkThrough")) {
-        const bool marked = item("chkEnableWalkThrough").property("marked").toBool();
-        if (touch("chkEnableWalkThrough"))
-            setting("walkThrough", marked ? "false" : "true");
+    if (pick(2) == 0 && cover()) {
+        if (screen() != ScreenId::ProgramSettingsView)
+            return;
+        countSettings("a cover");
+        // By design: the settings screen reads the file again when another screen covers it.
+        m_oracle.take([](const Input &input) { return waitsForLeaving(input) && !input.saved; },
+                      QString("the sizes dropped as a screen covered the settings by step %1").arg(m_step));
+        checkSettings("the return from a screen that covered the settings", false);
+        if (pick(2) == 0)
+            changeSettings();
     }
-    std::optional<int> font;
-    if (touchable("labelFontSize")) {
-        const int shown = text("labelFontSize").toInt();
-        const bool larger = pick(2) == 0;
-        if (touch(larger ? "imageFontSizeIncrease" : "imageHeFontSizeDecrease"))
-            font = std::clamp(shown + (larger ? 1 : -1), int(ProgramSettings::SmallestFontSize),
-                              int(ProgramSettings::LargestFontSize));
+    const auto leave = [this](Leave road) {
+        countSettings(nameOf(road));
+        takeRoad(road);
+        const bool ownWayOut = road == Leave::Done || road == Leave::BackButton || road == Leave::BackKey;
+        if (ownWayOut && screen() != ScreenId::ProgramSettingsView)
+            checkSettings("the settings left by " + nameOf(road), true);
+    };
+    const Leave road =
+        pickOf(QList{Leave::Done, Leave::BackButton, Leave::BackKey, Leave::Deactivation, Leave::Restart});
+    leave(road);
+    endJourney(road);
+    // The sizes outlive a deactivation in the settings in use, and the way out stores them.
+    if (road == Leave::Deactivation && screen() == ScreenId::ProgramSettingsView && pick(2) == 0)
+        leave(pickOf(QList{Leave::Done, Leave::BackButton, Leave::BackKey}));
+    followTheStoredAccount();
+}
+
+void Session::giveSetting(Input::Place place, const QString &field, const QString &value)
+{
+    Input given = input(place, field, value);
+    given.file = place == Input::Place::Secret ? QString() : SettingsFile;
+    give(given);
+}
+
+/// A few of the settings screen's own controls, in a random order. A check box and a colour are stored as
+/// they are given, and every save stores the whole settings, so a later one would hide a save left out: the
+/// file is read at once. The account typed is the test cloud's from then on, so that the session stays
+/// signed in.
+void Session::changeSettings()
+{
+    enum Change {
+        UserName,
+        Password,
+        FontSize,
+        LineHeight,
+        TapAndHold,
+        PictureHeight,
+        Boxes,
+        Colors = Boxes + 3
+    };
+    QList<int> changes(Colors + 2);
+    std::iota(changes.begin(), changes.end(), 0);
+    std::shuffle(changes.begin(), changes.end(), m_random);
+    for (const int change : changes) {
+        if (screen() != ScreenId::ProgramSettingsView)
+            return;
+        if (pick(3) > 0)
+            continue;
+        switch (change) {
+        case UserName:
+        case Password: {
+            const bool name = change == UserName;
+            const QString typed = QString(name ? "soak%1n%2" : "pw+&%1 %2").arg(m_seed).arg(++m_tokens);
+            if (fillField(name ? "txtUserName" : "txtPass", typed)) {
+                giveSetting(name ? Input::Place::Setting : Input::Place::Secret,
+                            name ? "cloud/cloudUserName" : "cloudPassword", typed);
+                (name ? cloud.service.account.userName : cloud.service.account.password) = typed;
+            }
+            break;
+        }
+        case FontSize:
+            // A button at the end of the range is disabled.
+            for (int taps = 1 + pick(2); taps > 0 && touchable("labelFontSize"); --taps) {
+                const int shown = text("labelFontSize").toInt();
+                const bool larger = pick(2) == 0;
+                if (!touch(larger ? "imageFontSizeIncrease" : "imageHeFontSizeDecrease"))
+                    break;
+                giveSetting(Input::Place::Setting, "iFontSize", QString::number(shown + (larger ? 1 : -1)));
+            }
+            break;
+        case LineHeight:
+        case TapAndHold: {
+            const bool lines = change == LineHeight;
+            const QString slider = lines ? "sliderLineHeightFactor" : "sliderTapAndHoldSpeedFactor";
+            const bool toTheEnd = pick(2) == 0;
+            if (!touchable(slider))
+                break;
+            const double end = item(slider).property(toTheEnd ? "to" : "from").toDouble();
+            if (dragSlider(slider, toTheEnd))
+                giveSetting(Input::Place::Setting,
+                            lines ? "nLineHeightFactorSliderPosition" : "iTapAndHoldSliderPosition",
+                            QString::number(lines ? end : int(end)));
+            break;
+        }
+        case PictureHeight: {
+            const QString height =
+                QString("%1.%2").arg(1 + pick(4)).arg(pickOf(QStringList{"2", "25", "5", "75"}));
+            if (fillField("textImageHeight", height))
+                giveSetting(Input::Place::Setting, "defaultImageHeight", height);
+            break;
+        }
+        case Colors:
+        case Colors + 1: {
+            const bool buttons = change == Colors;
+            static const QString digits = "0123456789abcdefABCDEF";
+            QString hex;
+            for (int digit = 0; digit < 6; ++digit)
+                hex += digits.at(pick(int(digits.size())));
+            if (touch(buttons ? "cmdButtonColor" : "cmdIconColor") && fillField("textButtonColor", hex)
+                && touch("buttonColorPicker")) {
+                giveSetting(Input::Place::Setting, buttons ? "nButtonChromeColor" : "nIconColor",
+                            QString::number(hex.toUInt(nullptr, 16)));
+                checkSettings("the colour picked", false);
+            }
+            if (sees("buttonColorPicker")) {
+                begin("a journey closes the colour picker");
+                back();
+            }
+            break;
+        }
+        default: {
+            static const char *const boxes[][2]{{"optDefaultRating", "useDefaultRating"},
+                                                {"chkCoverPagePhoto", "coverPagePhoto"},
+                                                {"chkEnableWalkThrough", "walkThrough"}};
+            const auto &[box, field] = boxes[change - Boxes];
+            if (!touchable(box))
+                break;
+            const bool marked = item(box).property("marked").toBool();
+            if (touch(box)) {
+                giveSetting(Input::Place::Setting, field, marked ? "false" : "true");
+                checkSettings(QString("the tap on %1").arg(box), false);
+            }
+        }
+        }
     }
-    const bool done = pick(2) == 0;
-    begin("a journey leaves the settings");
-    // Both Done and the back key save what the screen shows, when they leave it: the back key may only
-    // close a question.
-    if (!done || !touch("cmdDone"))
+}
+
+/// From inside the track to past its end, as a finger that overshoots. The whole track is brought into view
+/// first: one half under the title bar still counts as in reach, but a finger at its end misses it.
+bool Session::dragSlider(const QString &slider, bool toTheEnd)
+{
+    if (!touchable(slider))
+        return false;
+    begin(QString("a journey drags %1 to its %2").arg(slider, toTheEnd ? "end" : "start"));
+    scrollTo(slider);
+    const QRectF track = rect(slider);
+    const qreal y = track.center().y();
+    if (toTheEnd)
+        drag({track.left() + 12, y}, {track.right() + 40, y});
+    else
+        drag({track.right() - 12, y}, {track.left() - 40, y});
+    return true;
+}
+
+/// A tap on another name chooses it, and a double tap on the one chosen chooses it again; either closes the
+/// screen. False if the screen did not open.
+bool Session::chooseInspector()
+{
+    if (!touch("cmdChooseInspector") || screen() != ScreenId::ProgramSettingsChooseInspectorView)
+        return false;
+    if (const int rows = count(Target("inspectorRow")); rows > 0) {
+        const Target row = Target("inspectorRow").nth(pick(rows));
+        const QString name = item(row).property("text").toString();
+        if (touchable(row)) {
+            begin("a journey chooses the inspector " + name);
+            if (item(row).property("highlighted").toBool())
+                doubleTap(row);
+            else
+                tap(row);
+            if (screen() == ScreenId::ProgramSettingsView)
+                giveSetting(Input::Place::Setting, "sChosenInspectorName", name);
+        }
+    }
+    if (screen() == ScreenId::ProgramSettingsChooseInspectorView) {
+        begin("a journey goes back to the settings");
         back();
-    if (font && screen() != ScreenId::ProgramSettingsView)
-        setting("iFontSize", QString::number(*font));
-    const auto settings = [](const Input &each) { return each.place == Input::Place::Setting; };
-    // A write that failed leaves the file as it was, and the screen that is left reads it again, so a later
-    // write brings back what was there.
-    if (m_failedWrites.value(SettingsFile) != failedBefore) {
-        m_oracle.take(settings, QString("the settings not written at step %1").arg(m_step));
-        return;
     }
-    if (const QString message = m_oracle.missing(settings); !message.isEmpty())
-        brokenPromise("after the settings, " + message);
-    m_oracle.markSaved(settings);
+    return true;
+}
+
+/// The main or the backup cloud by their buttons, or a host typed. Once both probes have answered, the host
+/// is stored and the screen closes. False if the screen did not open.
+bool Session::changeCloudAddress()
+{
+    if (!touchable("labelCloudAddressPrompt"))
+        return false;
+    begin("a journey double taps the cloud address");
+    doubleTap("labelCloudAddressPrompt");
+    if (screen() != ScreenId::ProgramSettingsEditAlternateCloudSiteView)
+        return false;
+    QString host;
+    switch (pick(3)) {
+    case 0:
+        host = touch("cmdMainCloud") ? deployment.cloudHost : QString();
+        break;
+    case 1:
+        host = touch("cmdBackupCloud") ? deployment.backupCloudHost : QString();
+        break;
+    default:
+        host = pick(2) == 0 ? OtherCloudHost : deployment.cloudHost;
+        if (!fillField("textCloudAddress", host) || !touch("cmdContinue"))
+            host.clear();
+    }
+    if (!host.isEmpty() && screen() == ScreenId::ProgramSettingsView)
+        giveSetting(Input::Place::Setting, "sCloudAddress", host);
+    if (screen() == ScreenId::ProgramSettingsEditAlternateCloudSiteView) {
+        // A probe that nobody answers gives up after its countdown.
+        begin("a journey goes back to the settings");
+        wait(61s);
+        back();
+    }
+    return true;
+}
+
+void Session::countSettings(const QString &road)
+{
+    QSet<QString> given;
+    for (const Input &input : std::as_const(m_journeyInputs)) {
+        if (input.isSetting())
+            given.insert(input.field);
+    }
+    for (const QString &field : std::as_const(given))
+        ++m_settingRoads[road][field];
 }
 
 /// A message to the support, whose sending screen random touches seldom finish.

@@ -116,6 +116,8 @@ QString Input::describe() const
         return QString("the tech note \"%1\" of the category \"%2\"").arg(value, category);
     case Place::Setting:
         return QString("the setting %1").arg(what);
+    case Place::Secret:
+        return QString("the protected store's %1").arg(what);
     }
     return what;
 }
@@ -224,6 +226,8 @@ std::optional<QString> Oracle::found(const Input &input, const XmlElement &docum
     }
     case Input::Place::Setting:
         return document.text(input.field.toUtf8().constData());
+    case Input::Place::Secret:
+        break;
     }
     return std::nullopt;
 }
@@ -249,8 +253,13 @@ QString Oracle::missing(const std::function<bool(const Input &)> &which) const
     for (const Input &input : m_inputs) {
         if (!which(input))
             continue;
-        const XmlElement file = parsed(input.file);
-        if (QString message = compare(input, file ? found(input, file) : std::nullopt); !message.isEmpty())
+        std::optional<QString> held;
+        if (input.place == Input::Place::Secret) {
+            held = secret(input.field);
+        } else if (const XmlElement file = parsed(input.file)) {
+            held = found(input, file);
+        }
+        if (QString message = compare(input, held); !message.isEmpty())
             return message;
     }
     return {};

@@ -18,6 +18,7 @@ struct Input {
         Phrase,   ///< A phrase of the library's list `list`; an empty `value` of `field` "absent" means gone.
         TechNote, ///< The library's tech note of `category`: the record `list` when that is above -1.
         Setting,  ///< An element of the settings file.
+        Secret,   ///< A secret of the protected store, such as the cloud password.
     };
 
     Place place;
@@ -42,6 +43,8 @@ struct Input {
 
     QString key() const;
     QString describe() const;
+    /// One of the inspector's settings, in the settings file or in the protected store.
+    bool isSetting() const { return place == Place::Setting || place == Place::Secret; }
 };
 
 /// The soak's record of what it gave, apart from anything the model holds. An input leaves the record only
@@ -66,11 +69,13 @@ public:
 
     /// Reads a file of the device as it is now.
     std::function<QByteArray(const QString &name)> read;
+    /// Reads a secret of the protected store as it is now; nothing for one it lacks.
+    std::function<std::optional<QString>(const QString &name)> secret;
     /// The picture file of a caption's picture must be on the device and read as an image.
     std::function<bool(const Input &caption)> pictureReadable;
 
     /// Of the inputs chosen, the first that its file lacks, told as the message of a broken promise. Each
-    /// file is read fresh: nothing here looks at the open inspection.
+    /// file and secret is read fresh: nothing here looks at the open inspection or the settings in use.
     QString missing(const std::function<bool(const Input &)> &which) const;
 
     /// After a save that could write: what it held is safe from a crash.

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -48,6 +50,8 @@ Session::Session(unsigned seed)
     , m_seed(seed)
 {
     m_oracle.read = [this](const QString &name) { return file(name); };
+    m_oracle.secret = [this](const QString &name) { return protectedStore.read(name); };
+    cloud.hosts.append(OtherCloudHost);
     // Picture files are written out of the document while it is open, and only then.
     m_oracle.pictureReadable = [this](const Input &caption) {
         return caption.file != app().inspection.g_openFileName
@@ -190,7 +194,7 @@ void Session::forgetWhatTouchesReach(int reach, const QString &why)
     m_oracle.forget(
         [&](const Input &input) {
             const bool ofOpen = input.file == open || input.document == open;
-            if (input.place == Input::Place::Setting)
+            if (input.isSetting())
                 return bool(reach & Settings);
             if (reach & Files)
                 return true;
@@ -400,8 +404,9 @@ void Session::restart()
         putFile(Cloud::InspectorFile, m_signedIn.last());
         m_signedIn.clear();
         m_signedOutSteps = 0;
-        m_oracle.forget([](const Input &input) { return input.place == Input::Place::Setting; },
+        m_oracle.forget([](const Input &input) { return input.isSetting(); },
                         "the settings of before the signing out came back");
+        followTheStoredAccount();
     }
     m_unsaved.clear();
     start();
@@ -427,6 +432,8 @@ void Session::openAnInspection()
     }
     app().settings().coverPagePhoto = pick(2) == 0;
     app().settings().SaveProgramSettings();
+    m_oracle.take([](const Input &input) { return input.field == "coverPagePhoto"; },
+                  QString("the cover page photo set by the session at step %1").arg(m_step));
     const QString chosen = pickOf(inspections);
     m_oracle.road(QString("%1 opened at step %2").arg(chosen).arg(m_step));
     // As the file screens do; one that cannot be opened has said why on the warning screen.
@@ -522,22 +529,60 @@ void Session::checkWritten(const QString &when)
     const bool libraryWritten =
         !library.isEmpty() && !m_unsaved.contains(library) && !m_unsaved.contains(inspection);
     const auto written = [&](const Input &input) {
-        return input.place != Input::Place::Setting
+        return !input.isSetting()
                && ((inspectionWritten && input.file == inspection)
                    || (libraryWritten && input.file == library));
     };
     if (const QString message = m_oracle.missing(written); !message.isEmpty())
         brokenPromise(QString("at %1, %2").arg(when, message));
     m_oracle.markSaved(written);
+    checkSettings(when, false);
+}
+
+bool waitsForLeaving(const Input &input)
+{
+    static const QStringList sizes{"iFontSize", "iTapAndHoldSliderPosition",
+                                   "nLineHeightFactorSliderPosition", "defaultImageHeight"};
+    return input.place == Input::Place::Setting && sizes.contains(input.field);
+}
+
+void Session::checkSettings(const QString &when, bool sizesWritten)
+{
+    excuseFailedSettingsWrites();
+    const auto written = [&](const Input &input) {
+        return input.isSetting() && (sizesWritten || input.saved || !waitsForLeaving(input));
+    };
+    if (const QString message = m_oracle.missing(written); !message.isEmpty())
+        brokenPromise(QString("at %1, %2").arg(when, message));
+    m_oracle.markSaved(written);
+}
+
+void Session::excuseFailedSettingsWrites()
+{
+    const int failed = m_failedWrites.value(SettingsFile);
+    if (std::exchange(m_settingsFailuresExcused, failed) == failed)
+        return;
+    m_oracle.take([](const Input &input) { return input.isSetting(); },
+                  QString("a write of the settings failed by step %1").arg(m_step));
+    followTheStoredAccount();
+}
+
+void Session::followTheStoredAccount()
+{
+    const XmlElement settings = XmlElement::parse(file(SettingsFile));
+    if (const QString name = settings ? settings.text("cloud/cloudUserName") : QString(); !name.isEmpty())
+        cloud.service.account.userName = name;
+    if (const auto password = protectedStore.read("cloudPassword"); password && !password->isEmpty())
+        cloud.service.account.password = *password;
 }
 
 void Session::checkAfterCrash()
 {
     forgetTheUnnamed();
     m_oracle.road(QString("a crash and a restart at step %1").arg(m_step));
+    excuseFailedSettingsWrites();
     m_oracle.forgetUnsaved("no save had written it before the crash");
-    const auto kept = [](const Input &input) { return input.place != Input::Place::Setting; };
-    if (const QString message = m_oracle.missing(kept); !message.isEmpty())
+    if (const QString message = m_oracle.missing([](const Input &) { return true; }); !message.isEmpty())
         brokenPromise("after a restart, " + message);
 }
 
@@ -584,4 +629,35 @@ void Session::report() const
     std::printf("soak: %d inputs recorded, %d taken away by the session, %d forgotten after random touches, "
                 "%d held at the end\n",
                 m_oracle.given, m_oracle.taken, m_oracle.forgotten, int(m_oracle.inputs().size()));
+    // Every setting that the settings screens change, by every road out of them.
+    static const QStringList settings{"cloud/cloudUserName",
+                                      "cloudPassword",
+                                      "iFontSize",
+                                      "iTapAndHoldSliderPosition",
+                                      "nLineHeightFactorSliderPosition",
+                                      "defaultImageHeight",
+                                      "useDefaultRating",
+                                      "coverPagePhoto",
+                                      "walkThrough",
+                                      "nButtonChromeColor",
+                                      "nIconColor",
+                                      "sChosenInspectorName",
+                                      "sCloudAddress"};
+    static const QStringList roads{"Done",    "the back button", "the back key",
+                                   "a cover", "a deactivation",  "a restart"};
+    QStringList given;
+    int fewest = std::numeric_limits<int>::max();
+    QString rarest;
+    for (const QString &road : roads) {
+        const QMap<QString, int> counts = m_settingRoads.value(road);
+        given.append(QString("%1 by %2").arg(std::accumulate(counts.cbegin(), counts.cend(), 0)).arg(road));
+        for (const QString &setting : settings) {
+            if (counts.value(setting) < fewest) {
+                fewest = counts.value(setting);
+                rarest = setting + " by " + road;
+            }
+        }
+    }
+    std::printf("soak: settings given %s; each of the %d settings by each road at least %d times (%s)\n",
+                qPrintable(given.join(", ")), int(settings.size()), fewest, qPrintable(rarest));
 }

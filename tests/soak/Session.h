@@ -11,6 +11,12 @@
 class QQuickItem;
 
 inline const QString SettingsFile = "settings.xml";
+/// A host besides those of the deployment where the test cloud answers, for the alternate cloud address.
+inline const QString OtherCloudHost = "other-cloud.test";
+
+/// Of the settings: one that the settings screen stores only when it is left by Done, the back button or the
+/// back key. A deactivation leaves it in the settings in use, and a screen that covers the settings drops it.
+bool waitsForLeaving(const Input &input);
 
 /// Ends the program with the message and where the session was.
 [[noreturn]] void brokenPromise(const QString &what);
@@ -34,8 +40,20 @@ public:
     void findTheWayHome();
     void report() const;
 
-    /// The roads out of a screen that a journey takes.
-    enum class Leave { BackKey, Next, Previous, Swipe, Home, PictureHub, Deactivation, Turn, Restart };
+    /// The roads out of a screen that a journey takes. Done and the back button are those of the title bar.
+    enum class Leave {
+        BackKey,
+        Next,
+        Previous,
+        Swipe,
+        Home,
+        PictureHub,
+        Deactivation,
+        Turn,
+        Restart,
+        Done,
+        BackButton
+    };
 
 private:
     /// What random touches on a screen may change.
@@ -78,6 +96,14 @@ private:
     void compareWithFile(bool changed);
     /// Every input that a save could write must be in its file.
     void checkWritten(const QString &when);
+    /// The settings of the record that the way taken has written must be in the settings file and the
+    /// protected store; with `sizesWritten`, also those that wait for the settings screen's own way out.
+    void checkSettings(const QString &when, bool sizesWritten);
+    /// A write of the settings file that the session made fail leaves the file as it was, and the settings
+    /// in use are read again from it, so what the record holds of them may be gone.
+    void excuseFailedSettingsWrites();
+    /// The test cloud takes the account that the device has stored, so that the session stays signed in.
+    void followTheStoredAccount();
     void forgetTheUnnamed();
     /// After a crash: every input that a save wrote must still be in its file.
     void checkAfterCrash();
@@ -104,10 +130,18 @@ private:
     void markupJourney();
     void coverPageJourney();
     void settingsJourney();
+    void changeSettings();
+    bool dragSlider(const QString &slider, bool toTheEnd);
+    bool chooseInspector();
+    bool changeCloudAddress();
+    void giveSetting(Input::Place place, const QString &field, const QString &value);
+    /// Counts the settings that the journey gave, by the road it now takes.
+    void countSettings(const QString &road);
     void supportJourney();
     void visitJourney();
     /// Leaves the screen in front by one of the roads, and ends the journey with a check of the files.
     void leaveBy(const QList<Leave> &roads);
+    void takeRoad(Leave road);
     void endJourney(Leave road);
 
     QString token();
@@ -128,6 +162,8 @@ public:
     /// How many steps began on each screen, and how many journeys of each kind were played.
     QMap<QString, int> m_visits;
     QMap<QString, int> m_journeys;
+    /// How often the settings journey left each setting that it gave by each road: by road, then setting.
+    QMap<QString, QMap<QString, int>> m_settingRoads;
     /// Tells each step as it begins.
     bool trace = false;
 
@@ -147,6 +183,8 @@ private:
     QSet<QString> m_unsaved;
     /// How many writes of each failed.
     QMap<QString, int> m_failedWrites;
+    /// The failed writes of the settings file that the record has made up for.
+    int m_settingsFailuresExcused = 0;
     /// The open inspection was written during the deactivation.
     bool m_inspectionTried = false;
     /// The settings and the inspector file while the session plays a device that nobody has signed in on.

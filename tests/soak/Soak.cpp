@@ -7,8 +7,8 @@
 // - a stored document that does not parse;
 // - at a deactivation, an answer that the screen in front or the selected category still held, or that the
 //   model held and the file lacks;
-// - an input of the session's own record (Oracle.h) that its file lacks at a deactivation that could write
-//   it, or after a restart, or that its screen does not show when opened again.
+// - an input of the session's own record (Oracle.h) that its file (or the protected store) lacks at a save
+//   that could write it, or after a restart, or that its screen does not show when opened again.
 // The same seed plays the same session again. At the end it tells how often each screen was in front.
 
 #include "Session.h"
