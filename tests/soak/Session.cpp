@@ -434,11 +434,19 @@ void Session::openAnInspection()
     app().settings().SaveProgramSettings();
     m_oracle.take([](const Input &input) { return input.field == "coverPagePhoto"; },
                   QString("the cover page photo set by the session at step %1").arg(m_step));
+    // Random touches may have deleted the samples' library, which the Open Inspection screen would download
+    // again.
+    if (!QFile::exists(storage.path("Default.lvlix")))
+        putSamples({"Default.lvlix"});
     const QString chosen = pickOf(inspections);
     m_oracle.road(QString("%1 opened at step %2").arg(chosen).arg(m_step));
-    // As the file screens do; one that cannot be opened has said why on the warning screen.
-    if (openInspectionFile(chosen) && openLibraryFromDevice() == OpenProgress::Ready)
+    // As the file screens do; one that cannot be opened has said why on the warning screen, and one whose
+    // library is not on the device is not left open without it.
+    const OpenProgress progress = openInspectionFile(chosen) ? openLibraryFromDevice() : OpenProgress::Failed;
+    if (progress == OpenProgress::Ready)
         open(ScreenId::ChooseCategoryViewV8);
+    else if (progress == OpenProgress::NeedsLibrary)
+        discardOpenInspection();
 }
 
 namespace {
