@@ -18,6 +18,7 @@ class BusyPanel : public QObject {
     Q_PROPERTY(bool cancellable READ isCancellable NOTIFY changed)
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY changed)
     Q_PROPERTY(bool passable READ isPassable NOTIFY changed)
+    Q_PROPERTY(bool coversPage READ coversPage NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -45,6 +46,8 @@ public:
     bool isCancellable() const { return m_state == State::Working; }
     bool offersRetry() const { return m_state == State::FailedWithRetry; }
     bool isPassable() const { return m_state == State::GivenUp; }
+    /// Shown, and taking the touches of the page below.
+    bool coversPage() const { return isShown() && !isPassable(); }
     QString status() const { return m_status; }
     QColor statusColor() const;
 

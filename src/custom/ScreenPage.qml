@@ -26,8 +26,8 @@ Rectangle {
 
     // The guided first use limits the screen: its lists stand still meanwhile.
     readonly property bool walkthroughLocked: screen.walkthrough !== null && screen.walkthrough.locked
-    readonly property bool busy: screen.groupConnecting.shown && !screen.groupConnecting.passable
-    readonly property bool covered: !screen.inFront || busy || screen.askQuestionPopup.shown
+    readonly property bool covered: !screen.inFront || screen.groupConnecting.coversPage
+                                    || screen.askQuestionPopup.shown
 
     color: Theme.surface
     // Takes the focus out of a field, so that typing cannot go on behind a dialog.
@@ -43,7 +43,7 @@ Rectangle {
     ActionBarSkin {
         id: titleBar
         width: page.width
-        actionsEnabled: !page.busy
+        actionsEnabled: !page.screen.groupConnecting.coversPage
 
         navigationContent: TitleBarButton {
             objectName: "actionBarCmdBack"
