@@ -9,7 +9,7 @@
 namespace {
 
 const QString NoCloudFiles = QStringLiteral("*No files on cloud drive");
-/// As long as the other transfers wait for a word of the service.
+/// As long as the upload of the open inspection waits for a word of the service.
 constexpr Clock::Duration Patience = 15s;
 
 } // namespace
