@@ -12,6 +12,18 @@ fail() {
 # What the fuzzers need beyond scripts/packages.txt: clang and its sanitizer and fuzzer runtimes.
 fuzz_packages=(clang libclang-rt-14-dev)
 
+# The options of every run under the sanitizers, with the caller's own after them so that theirs win.
+# - The address sanitizer's runtime in this toolchain watches __tls_get_addr to learn each thread's dynamic TLS
+#   blocks, and takes a block that lies 16 bytes past a page boundary for one with a header that this glibc no
+#   longer writes; the leak checker then faults at exit on the garbage range it read. Left alone, it scans no
+#   dynamic TLS blocks, while every thread's static TLS, stack and registers are still scanned.
+# - Leaks of Qt itself, which a long session meets, are not ours to report.
+# The test presets in CMakePresets.json carry the same options.
+sanitizer_options() {
+    export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
 # install_packages [PACKAGE...]: installs what is missing of scripts/packages.txt and of the packages named.
 install_packages() {
     local system package missing=() sudo=()

@@ -1,13 +1,7 @@
 #include "TestPlatform.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
-#include <QThreadPool>
-
-#include <filesystem>
 
 namespace {
 
@@ -29,32 +23,6 @@ void isolateProcess()
     qunsetenv("QT_QPA_PLATFORMTHEME");
 }
 Q_CONSTRUCTOR_FUNCTION(isolateProcess)
-
-int runningThreads()
-{
-    std::error_code error;
-    const std::filesystem::directory_iterator tasks("/proc/self/task", error);
-    return error ? 1 : static_cast<int>(std::distance(begin(tasks), end(tasks)));
-}
-
-/// Qt lends big image conversions and scalings to the global thread pool, whose idle threads
-/// would otherwise end only in the static destructors, just as the leak checker stops every
-/// thread to read its stack; a thread caught halfway out can crash the checker. So they are
-/// joined while the application object goes, well before that.
-///
-/// Qt's threads are detached, so a joined thread still has its last steps to take: after a long
-/// session a dozen of them are still on their way out when the pool reports them done. The
-/// process waits, for a moment at most, until it is down to this one thread.
-void joinPooledThreadsAtExit()
-{
-    qAddPostRoutine([] {
-        QThreadPool::globalInstance()->waitForDone();
-        const QDeadlineTimer patience(1s);
-        while (runningThreads() > 1 && !patience.hasExpired())
-            QThread::yieldCurrentThread();
-    });
-}
-Q_COREAPP_STARTUP_FUNCTION(joinPooledThreadsAtExit)
 
 } // namespace
 
