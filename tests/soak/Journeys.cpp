@@ -1053,17 +1053,128 @@ void Session::countSettings(const QString &road)
 void Session::supportJourney()
 {
     ++m_journeys["sending a support message"];
-    begin("a journey opens the contact screen");
-    open(ScreenId::ContactUsView);
-    if (!touch("techSupportReport") || screen() != ScreenId::ContactUsEmailView
-        || !fillField("textClientEmail", "someone@example.com") || !fillField("messageText", token()))
+    if (!reach(ScreenId::ContactUsEmailView) || !fillField("textClientEmail", "someone@example.com")
+        || !fillField("messageText", token()))
         return;
+    if (const QString send = inReach("cmdContinue"); !send.isEmpty())
+        touch(send);
+}
+
+QString Session::inReach(const QString &start)
+{
     for (QQuickItem *item : reachable()) {
-        if (item->objectName().startsWith("cmdContinue")) {
-            touch(item->objectName());
-            break;
-        }
+        if (item->objectName().startsWith(start))
+            return item->objectName();
     }
+    return {};
+}
+
+namespace {
+
+/// A screen that a control opens, and the screen that has the control.
+struct Road {
+    ScreenId to;
+    ScreenId from;
+    const char *control;
+};
+
+constexpr Road ByControl[]{
+    {ScreenId::ContactUsView, ScreenId::MainHomeView, "labelContactUs"},
+    {ScreenId::ContactUsEmailView, ScreenId::ContactUsView, "techSupportReport"},
+    {ScreenId::ChooseTemplateView, ScreenId::MainHomeView, "cmdNew"},
+    {ScreenId::OpenInspectionView, ScreenId::MainHomeView, "cmdOpen"},
+    {ScreenId::FileManagerView, ScreenId::MainHomeView, "cmdFileManager"},
+    {ScreenId::ProgramSettingsView, ScreenId::MainHomeView, "cmdSettings"},
+    {ScreenId::ProgramSettingsChooseInspectorView, ScreenId::ProgramSettingsView, "cmdChooseInspector"},
+    {ScreenId::ReviewPicturesView, ScreenId::ChooseCategoryViewV8, "cmdPicsV8"},
+    {ScreenId::CompletenessCheckView, ScreenId::ChooseCategoryViewV8, "cmdCompletenessCheck"},
+    {ScreenId::StartupLicenseAgreementView, ScreenId::Startup2View, "labelLicenseAgreement"},
+};
+
+} // namespace
+
+bool Session::reach(ScreenId id)
+{
+    using enum ScreenId;
+    if (const auto road = std::ranges::find(ByControl, id, &Road::to); road != std::end(ByControl))
+        return reach(road->from) && touch(road->control) && screen() == id;
+    switch (id) {
+    case MainHomeView:
+        begin("a journey goes home");
+        findTheWayHome();
+        return path().size() == 1 && screen() == MainHomeView;
+    case ChooseCategoryViewV8:
+        if (path() != QList{MainHomeView, ChooseCategoryViewV8}) {
+            begin("a journey opens an inspection");
+            openAnInspection();
+        }
+        break;
+    case GetInspectionFileNameView:
+    case GetOWClientInfoView: {
+        // The template decides which of the two follows it, and so does an account of the partner.
+        const QString chosen = id == GetOWClientInfoView ? "-OW Single Family.tmx" : "House.tmx";
+        if (!QFile::exists(storage.path(chosen)))
+            putSamples({chosen});
+        // The tapped template is built a moment later.
+        if (reach(ChooseTemplateView) && touch("optionLocal") && touch(Target("templateRow").showing(chosen)))
+            wait(2s);
+        break;
+    }
+    case DeleteFileView: {
+        // One of the other inspections on the device, never the open one.
+        QStringList others = storage.list();
+        others.removeIf([](const QString &name) {
+            return !name.endsWith(".inspx") || name == app().inspection.g_openFileName;
+        });
+        if (others.isEmpty()) {
+            const QString spare =
+                app().inspection.g_openFileName == "Spare.inspx" ? "Spare 2.inspx" : "Spare.inspx";
+            putFile(spare, sample("Example.inspx"));
+            others.append(spare);
+        }
+        if (reach(FileManagerView) && touch(Target("labelInspectionList").showing(pickOf(others))))
+            touch("cmdDelete");
+        break;
+    }
+    case ProgramSettingsEditAlternateCloudSiteView:
+        if (reach(ProgramSettingsView) && touchable("labelCloudAddressPrompt")) {
+            begin("a journey double taps the cloud address");
+            doubleTap("labelCloudAddressPrompt");
+        }
+        break;
+    case EditCategoryView:
+        // As a tap on the category's row does.
+        if (!reach(ChooseCategoryViewV8))
+            return false;
+        if (const auto category = someCategory()) {
+            begin("a journey opens the category " + category->categoryName);
+            selectCategory(category->categoryName);
+            open(EditCategoryView);
+        }
+        break;
+    case ReviewSummaryView:
+        // The list is built while a panel says so.
+        if (reach(ChooseCategoryViewV8) && touch("cmdReviewV8"))
+            wait(2s);
+        break;
+    case Startup1View:
+        // Only a device that nobody has signed in on shows the sign-in screens.
+        if (m_signedIn.isEmpty()) {
+            begin("a journey signs out");
+            relaunch(true);
+        }
+        break;
+    case Startup2View:
+        // Once the service has taken the account.
+        if (reach(Startup1View)) {
+            if (const QString next = inReach("cmdContinue"); !next.isEmpty() && touch(next))
+                wait(1s);
+        }
+        break;
+    default:
+        qFatal("The soak has no road to %s.", qPrintable(QVariant::fromValue(id).toString()));
+    }
+    return screen() == id;
 }
 
 /// A screen seldom reached by touches alone, and a few touches on it.
@@ -1087,37 +1198,15 @@ void Session::visitJourney()
                                          ScreenId::EditCategoryView};
     const ScreenId id = pickOf(screens);
     ++m_journeys["visiting a screen"];
-    begin("a journey opens " + QVariant::fromValue(id).toString());
-    if (id == ScreenId::EditCategoryView) {
-        const auto category = someCategory();
-        if (!category)
-            return;
-        selectCategory(category->categoryName);
-    }
-    QVariant data;
-    if (id == ScreenId::DeleteFileView) {
-        // One of the other inspections on the device.
-        QStringList others = storage.list();
-        others.removeIf([](const QString &name) {
-            return !name.endsWith(".inspx") || name == app().inspection.g_openFileName;
-        });
-        if (others.isEmpty()) {
-            // A copy to throw away, never over the open one.
-            const QString spare =
-                app().inspection.g_openFileName == "Spare.inspx" ? "Spare 2.inspx" : "Spare.inspx";
-            putFile(spare, sample("Example.inspx"));
-            others.append(spare);
+    if (reach(id)) {
+        for (int touches = 2 + pick(5); touches > 0; --touches) {
+            begin("a visit touches");
+            touching(&Session::tapSomething);
         }
-        data = QVariantMap{{"name", pickOf(others)}, {"onDrive", false}};
     }
-    open(id, data);
-    for (int touches = 2 + pick(5); touches > 0; --touches) {
-        begin("a visit touches");
-        touching(&Session::tapSomething);
-    }
-    // A signed-in device is past the second sign-in screen, which the back key does not leave.
-    if (id == ScreenId::Startup2View) {
-        begin("a visit ends the app");
+    // The second sign-in screen does not let a device that was signed in before go, nor does the back key.
+    if (!m_signedIn.isEmpty()) {
+        begin("a visit signs in again");
         restart();
     }
 }

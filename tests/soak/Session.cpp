@@ -26,6 +26,12 @@ QString g_where = "starting";
 /// A write failed on the session's orders during this step, so the files' complaint about it is expected.
 bool g_writeFailed = false;
 
+/// The screens that show or change the open inspection.
+bool isOfTheInspection(ScreenId id)
+{
+    return id >= ScreenId::ChooseCategoryViewV8 && id <= ScreenId::CompletenessCheckView;
+}
+
 } // namespace
 
 void brokenPromise(const QString &what)
@@ -72,6 +78,10 @@ QString Session::screenName() const
 
 void Session::begin(const QString &what)
 {
+    // No road of the app leads there: a short cut of the session's own has gone where the inspector cannot.
+    if (isOfTheInspection(screen()) && app().inspection.g_openFileName.isEmpty())
+        brokenPromise(
+            QString("a screen of an inspection, %1, is in front and none is open").arg(screenName()));
     ++m_step;
     g_where = QString("at step %1 (%2) on %3").arg(m_step).arg(what, screenName());
     if (trace)
@@ -394,7 +404,12 @@ bool Session::fails(FlakyStorage::Step step, const QString &name)
 /// signed in on, and after that signed in again.
 void Session::restart()
 {
-    if (m_signedIn.isEmpty() && pick(5) == 0) {
+    relaunch(m_signedIn.isEmpty() && pick(5) == 0);
+}
+
+void Session::relaunch(bool signingOut)
+{
+    if (signingOut) {
         m_signedIn = QList{file(SettingsFile), file(Cloud::InspectorFile)};
         app().settings().bUserAgreesToTerms = false;
         app().settings().SaveProgramSettings();

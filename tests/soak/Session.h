@@ -89,6 +89,9 @@ private:
     void breakTheStorage();
     bool fails(FlakyStorage::Step step, const QString &name);
     void restart();
+    /// Ends the application as a crash would and starts it again; signing out, as on a device that nobody
+    /// has signed in on, or else signed in again if it was signed out.
+    void relaunch(bool signingOut);
     void openAnInspection();
 
     // The checks.
@@ -138,6 +141,11 @@ private:
     /// Counts the settings that the journey gave, by the road it now takes.
     void countSettings(const QString &road);
     void supportJourney();
+    /// The name of a control in reach that begins so: some end in the font size.
+    QString inReach(const QString &start);
+    /// Brings the screen to the front by the road that the app has to it: by its control on the screen
+    /// that opens it, and into an inspection by the session's short cut. False if the road is closed now.
+    bool reach(ScreenId id);
     void visitJourney();
     /// Leaves the screen in front by one of the roads, and ends the journey with a check of the files.
     void leaveBy(const QList<Leave> &roads);

@@ -4,6 +4,7 @@
 // broken promise:
 // - a crash (run it under the sanitizers) or a QML warning;
 // - a screen from which the back key finds no way home;
+// - a screen of an inspection in front with none open, where only a road of the soak's own can lead;
 // - a stored document that does not parse;
 // - at a deactivation, an answer that the screen in front or the selected category still held, or that the
 //   model held and the file lacks;
