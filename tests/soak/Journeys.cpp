@@ -178,9 +178,16 @@ bool Session::intoTheInspection()
     findTheWayHome();
     if (path().size() > 1 || screen() != ScreenId::MainHomeView)
         return false;
-    if (app().inspection.g_openFileName.isEmpty() || app().inspection.g_aCategoryList.empty())
+    // Answers are given only in a named inspection: no road leads from the home screen back into one that
+    // was built from a template and never named, and the home screen throws its file away.
+    const auto named = [] {
+        const OpenInspection &open = app().inspection;
+        return !open.g_openFileName.isEmpty() && open.g_openFileName != UnnamedInspection
+               && !open.g_aCategoryList.empty();
+    };
+    if (!named())
         openAnInspection();
-    return !app().inspection.g_openFileName.isEmpty() && !app().inspection.g_aCategoryList.empty();
+    return named();
 }
 
 std::shared_ptr<Category> Session::someCategory()
