@@ -1211,7 +1211,8 @@ void Session::visitJourney()
             touching(&Session::tapSomething);
         }
     }
-    // The second sign-in screen does not let a device that was signed in before go, nor does the back key.
+    // A visit to the sign-in screens signed the device out, and the back key does not leave the second of
+    // them: a restart signs it in again.
     if (!m_signedIn.isEmpty()) {
         begin("a visit signs in again");
         restart();
